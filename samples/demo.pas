@@ -1,0 +1,4 @@
+program Demo; var i: integer;
+begin
+for i:=1 to 3 do if i>2 then writeln(i);
+end.

@@ -1,0 +1,117 @@
+// The formatter: walks the token list once and writes the reformatted text,
+// deciding every line break, indentation, blank, alignment and remark from
+// the tokens alone.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "app/stacks.h"
+#include "parser/pascal_parser.h"
+
+namespace trellin {
+
+/// When on, the BEGIN and END that the formatter inserts carry the remarks
+/// {<begin>} and {<end>}. A build setting; nothing switches it on.
+constexpr bool MarkInserted = false;
+
+/// Line width at which statement headers are wrapped.
+constexpr int HeaderWidth = 100;
+
+/// One object reads, scans, parses and formats one file. Each rule lives in
+/// the source file named after its part of the layout: formatter_state.cpp
+/// (cursor, lookahead, emission), main_loop.cpp, statement_blocks.cpp,
+/// statement_headers.cpp, module_structure.cpp, routine_headings.cpp,
+/// declarations.cpp and records_classes.cpp.
+class oFormater : public oPParser {
+public:
+  /// Formats the whole token list into OutFile.
+  void FormatAll();
+
+private:
+  // --- State (counters are 8-bit and wrap as such) -------------------------
+  std::uint8_t BlockDepth = 0;  ///< open statement blocks
+  std::uint8_t CaseDepth = 0;   ///< open CASE statements
+  std::uint8_t HangDepth = 0;   ///< continuation levels of the current line
+  std::uint8_t TokKind = 0;     ///< kind of the loaded token; 0 once emitted
+  std::uint8_t PrevKind = 0;    ///< kind of the last emitted token
+  std::uint8_t Column = 0;      ///< characters on the current line, modulo 256
+  std::uint8_t DeclLevel = 0;   ///< nesting of routine declarations
+  std::uint8_t RepeatDepth = 0; ///< open REPEAT statements
+  std::uint8_t Section = 0;     ///< 0 statements, 1 CONST, 2 TYPE, 3 VAR, 5 field list
+  std::uint8_t UnitPart = 0;    ///< 0, rwImplementation, rwInitialization or rwInterface
+  bool BlankLineDone = false;   ///< a separating empty line has just been written
+  bool AfterBlank = false;      ///< the last character written is a blank
+  std::int32_t LineCount = 0;   ///< lines written so far
+  tStrStack Names;              ///< names of the routines whose bodies are open
+  std::int32_t CurTok = 0;      ///< 1-based position of the current token; 0 = none
+  std::string TokText;          ///< text to write for the current token (never cut)
+  std::string LineText;         ///< the current line so far, kept to 255 characters
+
+  // Block state shared by the statement rules.
+  tCharStack BlockStack; ///< open blocks, newest on top
+  tCharStack CloseStack; ///< remarks owed by the ENDs of those blocks
+  std::uint8_t WordCode = 0;
+  std::uint8_t LoopWord = 0;
+  bool IfAfterElse = false;
+  bool InIf = false;
+  bool InlinePending = false;
+  /// A rule stopped on a loaded token that it did not write: the main loop
+  /// handles that token next instead of moving on.
+  bool RepeatToken = false;
+
+  // --- Cursor and lookahead (formatter_state.cpp) --------------------------
+  const tToken* Cur() const;
+  tToken* CurMutable();
+  bool NextToken();
+  void LoadToken();
+  /// The token n places from CurTok, or null past either end or when CurTok
+  /// is null.
+  const tToken* PeekToken(int n) const;
+  bool PeekWord(int n, std::uint8_t& Code) const;
+  bool PeekDirective(int n, std::uint8_t& Code) const;
+  bool PeekSymbol(int n, std::uint8_t& Code) const;
+  bool PeekWordIn(int n, tCodeSet Set) const;
+  bool PeekSymbolIn(int n, tCodeSet Set) const;
+  bool PeekKindIn(int n, std::uint16_t Kinds) const;
+
+  // --- Writing (formatter_state.cpp) ---------------------------------------
+  std::uint8_t IndentLevel() const;
+  void WriteText(std::string_view S);
+  void NewLine();
+  void EndLineIfAny();
+  void WriteBlank();
+  void Blank();
+  void Separate();
+  static std::string Blanks(unsigned n);
+  void WriteIndent();
+  void WriteLevelMarks();
+  void AlignToTab();
+  void WriteRemark(std::string_view Text);
+  void WriteWordRemark(std::uint8_t Code);
+  static void DecClamp(std::uint8_t& Counter);
+  void EmitToken();
+  void CopyTokens(int n);
+  void CopyUntilWord(std::uint8_t Code);
+  void CopyUntilSymbol(std::uint8_t Code);
+
+  // --- Main loop (main_loop.cpp) -------------------------------------------
+  void FormatWord();
+  void FormatSymbol();
+  void FormatDefault();
+
+  // --- Statement blocks (statement_blocks.cpp) -----------------------------
+
+  // --- Statement headers (statement_headers.cpp) ---------------------------
+
+  // --- Module structure (module_structure.cpp) -----------------------------
+
+  // --- Routine headings (routine_headings.cpp) -----------------------------
+
+  // --- Declarations (declarations.cpp) -------------------------------------
+
+  // --- Records, objects and classes (records_classes.cpp) ------------------
+};
+
+} // namespace trellin

@@ -1,0 +1,49 @@
+// A token of the source: its kind, its word code or dictionary entry, and the
+// ring of comments that follow it.
+#pragma once
+
+#include <cstdint>
+
+#include "lexicon/comment.h"
+#include "lexicon/word_tables.h"
+
+namespace trellin {
+
+enum TokenKind : std::uint8_t {
+  tkNone = 0,       ///< anchor for the comments before the first real token
+  tkReserved = 1,   ///< Code is a ReservedCode
+  tkDirective = 2,  ///< Code is a DirectiveCode
+  tkTypeName = 3,   ///< Code is a TypeNameCode
+  tkSymbol = 4,     ///< Code is a SymbolCode
+  tkIdentifier = 5, ///< Entry is the dictionary entry of its text
+  tkLiteral = 6,    ///< number, string or character constant; Entry as above
+};
+
+/// Two tokens of these kinds in a row need a blank between them.
+constexpr bool IsWordKind(std::uint8_t Kind) {
+  return Kind == tkReserved || Kind == tkDirective || Kind == tkTypeName ||
+         Kind == tkIdentifier || Kind == tkLiteral;
+}
+
+/// One token. Kept small (16 bytes): a large source holds millions of them.
+/// Its text comes from the word tables or the dictionary, through the token
+/// list's GetText.
+struct tToken {
+  tComment* CommentRing = nullptr; ///< last record of the ring, or null
+  std::uint32_t Entry = 0;         ///< dictionary entry (identifiers, literals)
+  TokenKind Kind = tkNone;
+  std::uint8_t Code = 0; ///< word or symbol code (reserved, directive, type, symbol)
+  /// Set on the END at which scanning resumed after an assembler block, so
+  /// the formatter can tell the asm statement's END from a block's END.
+  bool EndsAsm = false;
+
+  bool IsReservedIn(tCodeSet S) const { return Kind == tkReserved && InSet(S, Code); }
+  bool IsDirectiveIn(tCodeSet S) const { return Kind == tkDirective && InSet(S, Code); }
+  bool IsSymbolIn(tCodeSet S) const { return Kind == tkSymbol && InSet(S, Code); }
+  bool IsTypeNameIn(tCodeSet S) const { return Kind == tkTypeName && Code < 16 && InSet(S, Code); }
+  bool IsReserved(std::uint8_t C) const { return Kind == tkReserved && Code == C; }
+  bool IsDirective(std::uint8_t C) const { return Kind == tkDirective && Code == C; }
+  bool IsSymbol(std::uint8_t C) const { return Kind == tkSymbol && Code == C; }
+};
+
+} // namespace trellin

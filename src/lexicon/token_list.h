@@ -1,0 +1,59 @@
+// The token list: the tokens of one source file in order, the dictionary of
+// their texts and the pool of their comment records.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string_view>
+#include <vector>
+
+#include "lexicon/comment.h"
+#include "lexicon/dictionary.h"
+#include "lexicon/token.h"
+
+namespace trellin {
+
+/// Positions are 1-based as the formatter counts them; position 0 and
+/// positions past Count are "no token". Every lookup costs constant time.
+/// The parser appends (and removes only the last token, when a string piece
+/// joins onto it); the formatter only reads.
+class tTokenList {
+public:
+  tTokenList();  ///< makes its dictionary the CurrentDictionary
+  ~tTokenList(); ///< clears CurrentDictionary when it is this list's
+  tTokenList(const tTokenList&) = delete;
+  tTokenList& operator=(const tTokenList&) = delete;
+
+  std::int32_t Count() const { return static_cast<std::int32_t>(Items.size()); }
+  tToken* First() { return Items.empty() ? nullptr : &Items.front(); }
+  tToken* Last() { return Items.empty() ? nullptr : &Items.back(); }
+  /// The token at a 1-based position, or null outside 1..Count.
+  tToken* ItemAt(std::int32_t Index);
+  const tToken* ItemAt(std::int32_t Index) const;
+  /// The 1-based position of a token of this list; 0 for null or a stranger.
+  std::int32_t IndexOf(const tToken* Token) const;
+
+  void Append(const tToken& Token) { Items.push_back(Token); }
+  /// Removes the last token (its comment ring is the caller's to move).
+  void DeleteLast() { Items.pop_back(); }
+
+  /// The text written for a token: the word table's text for words and
+  /// symbols, the dictionary entry's for identifiers and literals, empty for
+  /// the anchor.
+  std::string_view GetText(const tToken& Token) const;
+
+  tDictionary& Dict() { return Dictionary; }
+  const tDictionary& Dict() const { return Dictionary; }
+  /// A fresh comment record owned by the list (addresses stay valid).
+  tComment* NewComment();
+
+private:
+  std::vector<tToken> Items;
+  tDictionary Dictionary;
+  std::deque<tComment> Comments;
+};
+
+/// The dictionary of the most recently created token list of this thread.
+extern thread_local tDictionary* CurrentDictionary;
+
+} // namespace trellin

@@ -1,0 +1,75 @@
+// The four vocabularies of Pascal and Delphi 1.0 source and their codes.
+// The codes are the token codes of the whole program: the formatter tests
+// tokens by them. The enumerations below and the text tables in
+// word_tables.cpp must list the words in the same order.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+namespace trellin {
+
+/// Reserved words, codes 1 to 61 in alphabetical order.
+enum ReservedCode : std::uint8_t {
+  rwNone, rwAnd, rwArray, rwAs, rwAsm, rwBegin, rwCase, rwClass, rwConst, rwConstructor,
+  rwDestructor, rwDiv, rwDo, rwDownto, rwElse, rwEnd, rwExcept, rwExports, rwFile, rwFinally,
+  rwFor, rwFunction, rwGoto, rwIf, rwImplementation, rwIn, rwInherited, rwInitialization,
+  rwInline, rwInterface, rwIs, rwLabel, rwLibrary, rwMod, rwNil, rwNot, rwObject, rwOf, rwOn,
+  rwOr, rwPacked, rwProcedure, rwProgram, rwProperty, rwRaise, rwRecord, rwRepeat, rwSet,
+  rwShl, rwShr, rwString, rwThen, rwTo, rwTry, rwType, rwUnit, rwUntil, rwUses, rwVar,
+  rwWhile, rwWith, rwXor
+};
+
+/// Directives, codes 1 to 26 in alphabetical order.
+enum DirectiveCode : std::uint8_t {
+  drNone, drAbsolute, drAssembler, drAt, drCdecl, drDefault, drDynamic, drExport, drExternal,
+  drFar, drForward, drIndex, drInterrupt, drMessage, drName, drNear, drNoDefault, drOverride,
+  drPrivate, drProtected, drPublic, drPublished, drRead, drResident, drStored, drVirtual, drWrite
+};
+
+/// Symbols, codes 1 to 22; the order is part of the interface, not the
+/// characters' order.
+enum SymbolCode : std::uint8_t {
+  syNone, syAssign, syAt, syColon, syComma, syEqual, syGreaterEqual, syGreater, syLBracket,
+  syLessEqual, syLParen, syLess, syMinus, syNotEqual, syPeriod, syPlus, syCaret, syRange,
+  syRBracket, syRParen, sySemicolon, sySlash, syStar
+};
+
+/// Standard type names, codes 1 to 14.
+enum TypeNameCode : std::uint8_t {
+  tnNone, tnBoolean, tnByte, tnChar, tnComp, tnDouble, tnExtended, tnInteger, tnLongInt,
+  tnPChar, tnPointer, tnReal, tnShortInt, tnSingle, tnWord
+};
+
+/// A set of codes, one bit per code (codes 0 to 63).
+using tCodeSet = std::uint64_t;
+constexpr tCodeSet CodeSet(std::initializer_list<std::uint8_t> Codes) {
+  tCodeSet S = 0;
+  for (auto C : Codes)
+    S |= tCodeSet{1} << C;
+  return S;
+}
+constexpr bool InSet(tCodeSet S, std::uint8_t Code) { return Code < 64 && ((S >> Code) & 1) != 0; }
+
+/// The text that is written for a code; code 0 gives the empty text.
+std::string_view ReservedText(std::uint8_t Code);
+std::string_view DirectiveText(std::uint8_t Code);
+std::string_view SymbolText(std::uint8_t Code);
+std::string_view TypeNameText(std::uint8_t Code);
+
+/// Case-insensitive lookups (ASCII letters only); Code is 0 exactly when the
+/// result is false.
+bool FindReserved(std::string_view Word, std::uint8_t& Code);
+bool FindDirective(std::string_view Word, std::uint8_t& Code);
+bool FindTypeName(std::string_view Word, std::uint8_t& Code);
+/// Exact lookup; "(." and ".)" give the bracket codes.
+bool FindSymbol(std::string_view Text, std::uint8_t& Code);
+
+/// Words that only Delphi 1.0 syntax knows.
+bool IsDelphiReserved(std::uint8_t Code);
+bool IsDelphiDirective(std::uint8_t Code);
+/// Reserved words that may stand alone in an end-of-block remark.
+bool IsEndRemarkWord(std::uint8_t Code);
+
+} // namespace trellin

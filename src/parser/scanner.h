@@ -1,0 +1,41 @@
+// The scanner: turns the characters of the source into lexeme events.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "reader/zblkread.h"
+
+namespace trellin {
+
+/// For every lexeme Scan calls one event with its text; comments are reported
+/// by their span in the file, so their text is never copied here. Lexemes of
+/// any length are delivered whole.
+class oParser : public tZBuffer {
+public:
+  oParser();
+
+  /// Opens Name and scans it; when it cannot be opened sets ErrorCode 2.
+  void ScanFile(const std::string& Name);
+  /// Scans Text held in memory, as ScanFile would scan a file holding it.
+  void ScanText(std::string Text, std::string Name = "");
+  /// Reads the whole input and raises the events in source order.
+  void Scan();
+  /// Records the end of the text instead of stopping the program.
+  void NoMoreText() override;
+
+  bool EndReached = false;
+  std::uint16_t ErrorCode = 0; ///< 2: the source could not be opened
+
+protected:
+  virtual void DoComment(std::int32_t StartPos, std::int32_t EndPos);
+  virtual void DoDirective(std::string_view Text);
+  virtual void DoWord(std::string_view Text);
+  virtual void DoNumber(std::string_view Text);
+  virtual void DoOtherChar(char Ch);
+  virtual void DoString(std::string_view Text);
+  virtual void DoSymbol(std::string_view Text);
+};
+
+} // namespace trellin
