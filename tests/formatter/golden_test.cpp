@@ -1,0 +1,100 @@
+// Golden tests: every tests/golden/NAME.pas must format to exactly the bytes
+// of NAME.expected.pas, and the expected text must format to itself.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/reformat_run.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path GoldenDir = fs::path(TRELLIN_TEST_DATA) / "golden";
+
+std::string ReadBytes(const fs::path& Path) {
+  std::ifstream In(Path, std::ios::binary);
+  std::ostringstream Out;
+  Out << In.rdbuf();
+  return Out.str();
+}
+
+std::string FirstLine(const std::string& Text) { return Text.substr(0, Text.find('\n')); }
+
+std::vector<std::string> GoldenNames() {
+  std::vector<std::string> Names;
+  for (const auto& Entry : fs::directory_iterator(GoldenDir)) {
+    const std::string File = Entry.path().filename().string();
+    const std::string Suffix = ".pas";
+    if (File.ends_with(Suffix) && !File.ends_with(".expected.pas"))
+      Names.push_back(File.substr(0, File.size() - Suffix.size()));
+  }
+  std::sort(Names.begin(), Names.end());
+  return Names;
+}
+
+/// Shows line ends, so a missing CR or a trailing blank is visible.
+std::string Visible(std::string_view Text) {
+  std::string Out;
+  for (char Ch : Text) {
+    if (Ch == '\r')
+      Out += "\\r";
+    else if (Ch == '\n')
+      Out += "\\n\n";
+    else
+      Out += Ch;
+  }
+  return Out;
+}
+
+/// The first line where two texts differ, for a readable failure message.
+std::string FirstDifference(const std::string& Expected, const std::string& Actual) {
+  std::istringstream E(Expected), A(Actual);
+  std::string LineE, LineA;
+  for (int Line = 1;; ++Line) {
+    const bool MoreE = static_cast<bool>(std::getline(E, LineE));
+    const bool MoreA = static_cast<bool>(std::getline(A, LineA));
+    if (!MoreE && !MoreA)
+      return "texts differ only in their last line end";
+    if (!MoreE || !MoreA || LineE != LineA)
+      return "first difference at line " + std::to_string(Line) + "\n  expected: " +
+             (MoreE ? Visible(LineE + "\n") : "(end of text)") +
+             "  actual:   " + (MoreA ? Visible(LineA + "\n") : "(end of text)");
+  }
+}
+
+class Golden : public testing::TestWithParam<std::string> {};
+
+TEST_P(Golden, FormatsToExpectedBytes) {
+  const std::string Input = ReadBytes(GoldenDir / (GetParam() + ".pas"));
+  const std::string Expected = ReadBytes(GoldenDir / (GetParam() + ".expected.pas"));
+  ASSERT_FALSE(Expected.empty()) << "missing " << GetParam() << ".expected.pas";
+
+  trellin::tRunOptions Options;
+  Options.DelphiSyntax = FirstLine(Input).find("[no delphi]") == std::string::npos;
+
+  const std::string Actual = trellin::ReformatText(Input, Options);
+  EXPECT_EQ(Expected, Actual) << FirstDifference(Expected, Actual);
+
+  if (FirstLine(Input).find("[not stable]") == std::string::npos) {
+    const std::string Again = trellin::ReformatText(Expected, Options);
+    EXPECT_EQ(Expected, Again) << "expected text is not stable: "
+                               << FirstDifference(Expected, Again);
+  }
+}
+
+std::string CaseName(const testing::TestParamInfo<std::string>& Info) {
+  std::string Name = Info.param;
+  std::replace_if(Name.begin(), Name.end(), [](char C) { return !std::isalnum(C); }, '_');
+  return Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, Golden, testing::ValuesIn(GoldenNames()), CaseName);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Golden);
+
+} // namespace
