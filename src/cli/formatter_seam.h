@@ -1,0 +1,25 @@
+// The formatting functions the command line calls, gathered in one place so
+// that a test build can put a deliberately broken formatter in their stead.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "app/reformat_run.h"
+
+namespace trellin {
+
+struct tFormatter {
+  /// Reformats a text in memory (check, verify and filter modes).
+  std::function<std::string(std::string_view Source, const tRunOptions& Options)> Text;
+  /// Reformats a file in place, leaving its backup beside it.
+  std::function<void(const std::string& Name, const tRunOptions& Options,
+                     const tProgressFn& Progress)>
+      File;
+};
+
+/// ReformatText and ReformatFile themselves.
+tFormatter StandardFormatter();
+
+} // namespace trellin
