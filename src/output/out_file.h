@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,10 @@ namespace trellin {
 
 enum class tLineEnd : std::uint8_t { CrLf, Lf };
 
+/// Every byte goes through one buffer, so a file and the memory text get the
+/// same bytes. With LineEnd Lf each CR LF pair becomes a bare LF wherever it
+/// comes from (WriteLn or verbatim text, even split across two writes); a
+/// lone CR stays. Writing to a file that is not open raises EBADF.
 class tOutFile {
 public:
   tOutFile() = default;
@@ -24,9 +29,15 @@ public:
   /// Collects the text in memory instead of a file (filter mode, tests).
   void RewriteToMemory();
   void Write(std::string_view S);
-  void WriteChar(char Ch);
+  void WriteChar(char Ch) {
+    if (LineEnd == tLineEnd::Lf || Used >= Limit) {
+      Write(std::string_view(&Ch, 1));
+    } else {
+      Buffer[Used++] = Ch;
+    }
+  }
   /// Ends the line with the chosen line end (CR LF unless told otherwise).
-  void WriteLn();
+  void WriteLn() { Write("\r\n"); }
   /// Writes what is buffered and closes the file.
   void Close();
   /// Closes without raising, after a failed run.
@@ -34,11 +45,29 @@ public:
   /// The text collected by RewriteToMemory.
   std::string TakeText();
 
+  const std::string& FileName() const { return Name; }
+
   tLineEnd LineEnd = tLineEnd::CrLf;
+  /// Permission bits Rewrite creates a new file with (before the umask).
+  unsigned CreateMode = 0666;
+
+  static constexpr std::size_t BufferSize = 1 << 20;
 
 private:
-  // Representation is the writer implementer's choice.
+  void Start();
+  void Append(std::string_view S);
+  void WriteTranslated(std::string_view S);
+  void Flush();
+  void CloseFd();
+
   std::string Name;
+  int Fd = -1;
+  bool ToMemory = false;
+  bool PendingCr = false; ///< Lf mode: a CR whose partner is not yet known
+  std::unique_ptr<char[]> Buffer;
+  std::size_t Used = 0;
+  std::size_t Limit = 0; ///< BufferSize while open, 0 otherwise
+  std::string Memory;
 };
 
 /// The output file of the run on this thread.

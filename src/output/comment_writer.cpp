@@ -1,0 +1,146 @@
+// Writes the comment records of a token: at their source column, at column
+// 50, or on lines of their own, counting the line ends they add.
+#include "output/comment_writer.h"
+
+#include <algorithm>
+
+#include "output/out_file.h"
+
+namespace trellin {
+
+thread_local std::uint8_t IndentCol = 0;
+thread_local bool SameLine = false;
+thread_local std::int32_t OutLines = 0;
+
+namespace {
+
+constexpr std::uint8_t CommentColumn = 50;
+
+/// Records longer than this are long blocks, placed by their own rule.
+constexpr std::size_t ShortLimit = 255;
+
+/// Blanks until Cur reaches Target; a column never exceeds 255, so one
+/// write of a fixed run of blanks is enough.
+void PadTo(std::uint8_t& Cur, std::uint8_t Target) {
+  static const std::string Blanks(255, ' ');
+  if (Cur < Target) {
+    OutFile.Write(std::string_view(Blanks).substr(0, Target - Cur));
+    Cur = Target;
+  }
+}
+
+bool IsLineBreak(char Ch) {
+  return Ch == '\r' || Ch == '\n';
+}
+
+/// Where a record of source column S lands on a line holding Cur characters;
+/// may begin a new line, which sets Cur to 0.
+std::uint8_t PlaceColumn(std::uint8_t S, std::uint8_t& Cur) {
+  if (Cur > S) {
+    if (Cur < CommentColumn && S > 16 && S < CommentColumn) {
+      return CommentColumn;
+    }
+    PutNewLine();
+    Cur = 0;
+  } else if (S > Cur && Cur < CommentColumn && S > CommentColumn) {
+    return CommentColumn;
+  }
+  return S;
+}
+
+} // namespace
+
+void PutChar(char Ch) {
+  OutFile.WriteChar(Ch);
+  if (Ch == '\n') {
+    ++OutLines;
+  }
+}
+
+void PutNewLine() {
+  OutFile.WriteLn();
+  ++OutLines;
+}
+
+// The whole text goes out in one write; Col and OutLines end as they would
+// after writing it character by character.
+void PutChars(std::string_view Buf, std::uint8_t& Col) {
+  OutFile.Write(Buf);
+  OutLines += static_cast<std::int32_t>(std::count(Buf.begin(), Buf.end(), '\n'));
+  const std::size_t LastBreak = Buf.find_last_of("\r\n");
+  const std::size_t After =
+      LastBreak == std::string_view::npos ? Buf.size() : Buf.size() - LastBreak - 1;
+  const std::uint8_t Base = LastBreak == std::string_view::npos ? Col : 0;
+  Col = static_cast<std::uint8_t>(Base + After);
+}
+
+bool PutDirective(const tComment& Rec, std::uint8_t& Col) {
+  if (Rec.Len() > ShortLimit || Rec.Kind != ckOwnLine || !Rec.Text.starts_with("{$")) {
+    return false;
+  }
+  std::uint8_t Cur = Col;
+  if (Col > IndentCol) {
+    PutNewLine();
+    Cur = 0;
+    PadTo(Cur, IndentCol);
+  }
+  PutChars(Rec.Text, Cur);
+  Col = Cur;
+  return true;
+}
+
+void PutComment(std::uint8_t& Col, tComment& Rec) {
+  if (!PutDirective(Rec, Col)) {
+    std::uint8_t Cur = Col;
+    if (SameLine) {
+      Rec.StartCol = Col;
+    }
+    if (Rec.Kind == ckOwnLine || Rec.StartCol == 0) {
+      PutNewLine();
+      Cur = 0;
+    }
+    const std::uint8_t S = PlaceColumn(Rec.StartCol, Cur);
+    if (S > 0) {
+      PadTo(Cur, static_cast<std::uint8_t>(S - 1));
+    }
+    PutChars(Rec.Text, Cur);
+    Col = Cur;
+    if (Rec.Len() > ShortLimit && !SameLine && !IsLineBreak(Rec.Text.back())) {
+      PutNewLine();
+      Col = 0;
+    }
+    if (Rec.Kind == ckOwnLine) {
+      PutNewLine();
+      Col = 0;
+    }
+  }
+  SameLine = false;
+}
+
+void PutAndDispose(std::uint8_t& Col, tComment& Rec) {
+  PutComment(Col, Rec);
+  Rec.Done();
+}
+
+// The ring is taken apart from its first record on, so each record is
+// written and disposed of before the next one is reached.
+void FlushComments(tComment* Ring, std::uint8_t& Col) {
+  OutLines = 0;
+  tComment* Tail = Ring;
+  while (Tail != nullptr) {
+    tComment* First = Tail->Next;
+    if (First == Tail) {
+      Tail = nullptr;
+    } else {
+      Tail->Next = First->Next;
+    }
+    PutAndDispose(Col, *First);
+  }
+}
+
+void ResetOutput() {
+  SameLine = false;
+  OutLines = 0;
+}
+
+} // namespace trellin

@@ -1,0 +1,167 @@
+// The buffered result file and the thread's OutFile.
+#include "output/out_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "app/io_error.h"
+
+namespace trellin {
+
+thread_local tOutFile OutFile;
+
+tOutFile::~tOutFile() {
+  CloseFd();
+}
+
+void tOutFile::Assign(std::string NewName) {
+  Name = std::move(NewName);
+}
+
+void tOutFile::Rewrite() {
+  Abandon();
+  Fd = ::open(Name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, CreateMode);
+  if (Fd < 0) {
+    RaiseIoError(errno);
+  }
+  Start();
+}
+
+void tOutFile::RewriteToMemory() {
+  Abandon();
+  Memory.clear();
+  ToMemory = true;
+  Start();
+}
+
+void tOutFile::Start() {
+  if (!Buffer) {
+    Buffer = std::make_unique<char[]>(BufferSize);
+  }
+  Used = 0;
+  Limit = BufferSize;
+  PendingCr = false;
+}
+
+void tOutFile::Write(std::string_view S) {
+  if (Limit == 0) {
+    RaiseIoError(EBADF);
+  }
+  if (LineEnd == tLineEnd::Lf) {
+    WriteTranslated(S);
+  } else {
+    Append(S);
+  }
+}
+
+void tOutFile::Append(std::string_view S) {
+  while (!S.empty()) {
+    if (Used == BufferSize) {
+      Flush();
+    }
+    const std::size_t n = std::min(S.size(), BufferSize - Used);
+    std::memcpy(Buffer.get() + Used, S.data(), n);
+    Used += n;
+    S.remove_prefix(n);
+  }
+}
+
+// A CR is held back until the next byte shows whether it starts a CR LF pair,
+// which may arrive in the next call.
+void tOutFile::WriteTranslated(std::string_view S) {
+  if (S.empty()) {
+    return;
+  }
+  if (PendingCr) {
+    PendingCr = false;
+    if (S.front() != '\n') {
+      Append("\r");
+    }
+  }
+  for (;;) {
+    const std::size_t Cr = S.find('\r');
+    if (Cr == std::string_view::npos) {
+      Append(S);
+      return;
+    }
+    Append(S.substr(0, Cr));
+    if (Cr + 1 == S.size()) {
+      PendingCr = true;
+      return;
+    }
+    if (S[Cr + 1] != '\n') {
+      Append("\r");
+    }
+    S.remove_prefix(Cr + 1);
+  }
+}
+
+// The buffer is emptied before an error is raised, so that the bytes of a
+// failed write are not offered to the file a second time.
+void tOutFile::Flush() {
+  const char* p = Buffer.get();
+  std::size_t n = Used;
+  Used = 0;
+  if (ToMemory) {
+    Memory.append(p, n);
+    return;
+  }
+  while (n > 0) {
+    const ssize_t Written = ::write(Fd, p, n);
+    if (Written < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      RaiseIoError(errno);
+    }
+    p += Written;
+    n -= static_cast<std::size_t>(Written);
+  }
+}
+
+void tOutFile::Close() {
+  if (Limit == 0) {
+    RaiseIoError(EBADF);
+  }
+  if (PendingCr) {
+    PendingCr = false;
+    Append("\r");
+  }
+  Flush();
+  Limit = 0;
+  ToMemory = false;
+  if (Fd >= 0) {
+    const int Closing = Fd;
+    Fd = -1;
+    if (::close(Closing) != 0) {
+      RaiseIoError(errno);
+    }
+  }
+}
+
+void tOutFile::Abandon() {
+  Used = 0;
+  Limit = 0;
+  PendingCr = false;
+  ToMemory = false;
+  CloseFd();
+}
+
+void tOutFile::CloseFd() {
+  if (Fd >= 0) {
+    ::close(Fd);
+    Fd = -1;
+  }
+}
+
+std::string tOutFile::TakeText() {
+  if (ToMemory) {
+    Close();
+  }
+  return std::move(Memory);
+}
+
+} // namespace trellin

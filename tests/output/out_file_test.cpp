@@ -1,0 +1,156 @@
+// The buffered result file: bytes, line-end translation and failures.
+#include "output/out_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "app/io_error.h"
+
+namespace trellin {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& Path) {
+  std::ifstream In(Path, std::ios::binary);
+  std::ostringstream S;
+  S << In.rdbuf();
+  return S.str();
+}
+
+/// Runs Writes through a memory file with the given line end.
+std::string WriteToMemory(const std::vector<std::string>& Writes, tLineEnd LineEnd) {
+  tOutFile Out;
+  Out.LineEnd = LineEnd;
+  Out.RewriteToMemory();
+  for (const std::string& W : Writes) {
+    if (W == "<ln>") {
+      Out.WriteLn();
+    } else if (W.size() == 1) {
+      Out.WriteChar(W[0]);
+    } else {
+      Out.Write(W);
+    }
+  }
+  return Out.TakeText();
+}
+
+TEST(OutFileTest, LineFeedModeJoinsEveryCrLfPairOnly) {
+  struct {
+    std::vector<std::string> Writes;
+    std::string Lf;
+  } const Cases[] = {
+      {{"ab", "<ln>", "cd"}, "ab\ncd"},
+      {{"a\r\nb\r\n"}, "a\nb\n"},
+      {{"a\r", "\nb"}, "a\nb"},         // a pair split across two writes
+      {{"a", "\r", "\n", "b"}, "a\nb"}, // and across single characters
+      {{"a\rb"}, "a\rb"},               // a lone CR in a comment stays
+      {{"a\r", "b"}, "a\rb"},
+      {{"\r\r\n\r"}, "\r\n\r"}, // a CR at the very end stays too
+      {{"\r", "<ln>"}, "\r\n"},
+  };
+  for (const auto& C : Cases) {
+    EXPECT_EQ(WriteToMemory(C.Writes, tLineEnd::Lf), C.Lf);
+    std::string CrLf;
+    for (const std::string& W : C.Writes) {
+      CrLf += W == "<ln>" ? "\r\n" : W;
+    }
+    EXPECT_EQ(WriteToMemory(C.Writes, tLineEnd::CrLf), CrLf);
+  }
+}
+
+class OutFileOnDisk : public testing::Test {
+protected:
+  void SetUp() override {
+    Dir =
+        fs::temp_directory_path() / ("trellin_out_" + std::to_string(::getpid()) + "_" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(Dir);
+    fs::create_directories(Dir);
+  }
+  void TearDown() override { fs::remove_all(Dir); }
+  fs::path Dir;
+};
+
+TEST_F(OutFileOnDisk, FileAndMemoryGetTheSameBytesAcrossBufferBoundaries) {
+  std::string Text;
+  for (int i = 0; Text.size() < 3 * tOutFile::BufferSize; ++i) {
+    Text += "line " + std::to_string(i) + "\r\n";
+  }
+  tOutFile File;
+  File.LineEnd = tLineEnd::Lf;
+  File.Assign((Dir / "r.pas").string());
+  File.Rewrite();
+  tOutFile Memory;
+  Memory.LineEnd = tLineEnd::Lf;
+  Memory.RewriteToMemory();
+  for (std::size_t At = 0; At < Text.size(); At += 7919) {
+    File.Write(std::string_view(Text).substr(At, 7919));
+    Memory.Write(std::string_view(Text).substr(At, 7919));
+  }
+  File.Close();
+  const std::string Got = ReadAll(Dir / "r.pas");
+  EXPECT_EQ(Got, Memory.TakeText());
+  EXPECT_EQ(Got.find('\r'), std::string::npos);
+  EXPECT_EQ(Got.size(), Text.size() - std::count(Text.begin(), Text.end(), '\r'));
+}
+
+TEST_F(OutFileOnDisk, RewriteReplacesAnExistingFile) {
+  std::ofstream(Dir / "r.pas") << "old text that is longer";
+  tOutFile File;
+  File.Assign((Dir / "r.pas").string());
+  File.Rewrite();
+  File.Write("new");
+  File.Close();
+  EXPECT_EQ(ReadAll(Dir / "r.pas"), "new");
+}
+
+/// Runs Step and gives the message and errno of the EInOutError it raises.
+template <typename F> std::pair<std::string, int> IoFailure(F Step) {
+  try {
+    Step();
+  } catch (const EInOutError& E) {
+    return {E.what(), E.ErrorCode};
+  }
+  return {"no error", 0};
+}
+
+TEST_F(OutFileOnDisk, FailuresRaiseTheOsError) {
+  tOutFile File;
+  File.Assign((Dir / "missing" / "r.pas").string());
+  EXPECT_EQ(IoFailure([&] { File.Rewrite(); }).second, ENOENT);
+
+  File.Assign(Dir.string());
+  EXPECT_EQ(IoFailure([&] { File.Rewrite(); }).second, EISDIR);
+
+  tOutFile Closed;
+  EXPECT_EQ(IoFailure([&] { Closed.Write("x"); }).second, EBADF);
+  EXPECT_EQ(IoFailure([&] { Closed.Close(); }).second, EBADF);
+}
+
+TEST(OutFileTest, AFullDiskFailsTheWriteAndAbandonThenSucceeds) {
+  tOutFile File;
+  File.Assign("/dev/full");
+  File.Rewrite();
+  File.Write("some text");
+  EXPECT_EQ(IoFailure([&] { File.Close(); }), std::make_pair(std::string("Disk full"), ENOSPC));
+  File.Abandon();
+
+  File.Rewrite();
+  EXPECT_EQ(IoFailure([&] { File.Write(std::string(tOutFile::BufferSize + 1, 'x')); }).second,
+            ENOSPC);
+  File.Abandon();
+  EXPECT_EQ(IoFailure([&] { File.Write("x"); }).second, EBADF);
+}
+
+} // namespace
+} // namespace trellin
