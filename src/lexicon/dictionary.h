@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace trellin {
 
@@ -17,6 +18,10 @@ int DictCompare(std::string_view A, std::string_view B);
 /// Entries are numbered from 0 in the order of insertion. Lookups cost
 /// constant time whatever order the keys come in, and the memory per entry
 /// is a few bytes beside its text.
+///
+/// One entry at a time may be unsettled: a text still growing (a string
+/// constant built of several pieces) that Find does not see until Settle.
+/// Growing it costs only the length of each new piece.
 class tDictionary {
 public:
   static constexpr std::uint32_t NoEntry = UINT32_MAX;
@@ -25,13 +30,32 @@ public:
   std::uint32_t Find(std::string_view Text) const;
   /// Adds an entry holding a copy of Text; the caller has found no equal key.
   std::uint32_t Insert(std::string_view Text);
-  /// The text of an entry. Valid until the next Insert.
+  /// The text of an entry. Valid until the next Insert or Extend.
   std::string_view Text(std::uint32_t Entry) const;
-  std::uint32_t Count() const;
+  std::uint32_t Count() const { return static_cast<std::uint32_t>(Hashes.size()); }
   void Clear();
 
+  /// An unsettled entry whose text is Entry's followed by More: Entry itself
+  /// when it is the unsettled one, otherwise a new entry (any other unsettled
+  /// entry is settled first; its number must then be taken from Settle).
+  std::uint32_t Extend(std::uint32_t Entry, std::string_view More);
+  /// Makes the unsettled entry findable and returns it; when an entry with an
+  /// equal key exists, the unsettled one is dropped and that entry returned.
+  /// Returns NoEntry when no entry is unsettled.
+  std::uint32_t Settle();
+  std::uint32_t Unsettled() const { return Growing; }
+
 private:
-  // Representation is the dictionary implementer's choice.
+  std::uint32_t FindHashed(std::string_view Text, std::uint32_t Hash) const;
+  std::uint32_t AddText(std::string_view Text);
+  void Index(std::uint32_t Entry);
+  void Rehash(std::size_t Size);
+
+  std::string Arena;                    ///< every entry's text, back to back
+  std::vector<std::uint32_t> Starts{0}; ///< entry E's text is Arena[Starts[E], Starts[E + 1])
+  std::vector<std::uint32_t> Hashes;    ///< each entry's key hash, kept for rehashing
+  std::vector<std::uint32_t> Slots;     ///< open addressing: entry numbers or NoEntry
+  std::uint32_t Growing = NoEntry;      ///< the unsettled entry
 };
 
 } // namespace trellin

@@ -21,8 +21,8 @@ enum TokenKind : std::uint8_t {
 
 /// Two tokens of these kinds in a row need a blank between them.
 constexpr bool IsWordKind(std::uint8_t Kind) {
-  return Kind == tkReserved || Kind == tkDirective || Kind == tkTypeName ||
-         Kind == tkIdentifier || Kind == tkLiteral;
+  return Kind == tkReserved || Kind == tkDirective || Kind == tkTypeName || Kind == tkIdentifier ||
+         Kind == tkLiteral;
 }
 
 /// One token. Kept small (16 bytes): a large source holds millions of them.

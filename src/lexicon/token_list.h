@@ -33,9 +33,25 @@ public:
   /// The 1-based position of a token of this list; 0 for null or a stranger.
   std::int32_t IndexOf(const tToken* Token) const;
 
-  void Append(const tToken& Token) { Items.push_back(Token); }
+  void Append(const tToken& Token) {
+    EndLiteral();
+    Items.push_back(Token);
+  }
   /// Removes the last token (its comment ring is the caller's to move).
-  void DeleteLast() { Items.pop_back(); }
+  void DeleteLast() {
+    EndLiteral();
+    Items.pop_back();
+  }
+
+  /// Joins a piece of a string constant onto the last token when that is a
+  /// literal and no own-line record (a directive, say) hangs on it; the
+  /// token keeps its comments. False when the piece must start a new token.
+  /// The joined text is looked up in the dictionary once, when the literal
+  /// ends, so a constant of many pieces costs time linear in its length.
+  bool JoinLiteral(std::string_view Piece);
+  /// Ends a literal that pieces were joined onto: from here its entry is the
+  /// one its key finds. Every Append does this first.
+  void EndLiteral();
 
   /// The text written for a token: the word table's text for words and
   /// symbols, the dictionary entry's for identifiers and literals, empty for
@@ -51,6 +67,9 @@ private:
   std::vector<tToken> Items;
   tDictionary Dictionary;
   std::deque<tComment> Comments;
+  /// The last record of the last token's ring when a piece last joined onto
+  /// it: records up to it are known not to stop a join.
+  const tComment* JoinedUpTo = nullptr;
 };
 
 /// The dictionary of the most recently created token list of this thread.

@@ -10,6 +10,7 @@
 
 namespace trellin {
 
+// clang-format off
 /// Reserved words, codes 1 to 61 in alphabetical order.
 enum ReservedCode : std::uint8_t {
   rwNone, rwAnd, rwArray, rwAs, rwAsm, rwBegin, rwCase, rwClass, rwConst, rwConstructor,
@@ -41,6 +42,7 @@ enum TypeNameCode : std::uint8_t {
   tnNone, tnBoolean, tnByte, tnChar, tnComp, tnDouble, tnExtended, tnInteger, tnLongInt,
   tnPChar, tnPointer, tnReal, tnShortInt, tnSingle, tnWord
 };
+// clang-format on
 
 /// A set of codes, one bit per code (codes 0 to 63).
 using tCodeSet = std::uint64_t;
@@ -50,7 +52,9 @@ constexpr tCodeSet CodeSet(std::initializer_list<std::uint8_t> Codes) {
     S |= tCodeSet{1} << C;
   return S;
 }
-constexpr bool InSet(tCodeSet S, std::uint8_t Code) { return Code < 64 && ((S >> Code) & 1) != 0; }
+constexpr bool InSet(tCodeSet S, std::uint8_t Code) {
+  return Code < 64 && ((S >> Code) & 1) != 0;
+}
 
 /// The text that is written for a code; code 0 gives the empty text.
 std::string_view ReservedText(std::uint8_t Code);

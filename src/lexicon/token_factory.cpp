@@ -1,0 +1,65 @@
+// The token factory: classifies words by the word tables and the Delphi
+// option, and binds identifiers and literals to their dictionary entries.
+#include "lexicon/token_factory.h"
+
+namespace trellin {
+
+thread_local bool DelphiSyntax = true;
+
+namespace {
+
+void AppendCoded(TokenKind Kind, std::uint8_t Code, tTokenList& List) {
+  tToken T;
+  T.Kind = Kind;
+  T.Code = Code;
+  List.Append(T);
+}
+
+// Binds the token to the entry of the first text with an equal key, so it is
+// written as that first occurrence was. Entry numbers index the list's own
+// dictionary, which every run makes the current one.
+void AppendText(std::string_view Text, TokenKind Kind, tTokenList& List) {
+  List.EndLiteral(); // a joined literal must be findable before this lookup
+  tDictionary& Dict = List.Dict();
+  tToken T;
+  T.Kind = Kind;
+  T.Entry = Dict.Find(Text);
+  if (T.Entry == tDictionary::NoEntry)
+    T.Entry = Dict.Insert(Text);
+  List.Append(T);
+}
+
+} // namespace
+
+void AddWordToken(std::string_view Word, tTokenList& List) {
+  std::uint8_t Code = 0;
+  if (FindReserved(Word, Code)) {
+    if (DelphiSyntax || !IsDelphiReserved(Code))
+      AppendCoded(tkReserved, Code, List);
+    else
+      AppendText(Word, tkIdentifier, List);
+  } else if (FindTypeName(Word, Code)) {
+    AppendCoded(tkTypeName, Code, List);
+  } else if (FindDirective(Word, Code) && (DelphiSyntax || !IsDelphiDirective(Code))) {
+    AppendCoded(tkDirective, Code, List);
+  } else {
+    AppendText(Word, tkIdentifier, List);
+  }
+}
+
+void AddNumberToken(std::string_view Text, tTokenList& List) {
+  AppendText(Text, tkLiteral, List);
+}
+
+void AddStringToken(std::string_view Text, tTokenList& List) {
+  if (!List.JoinLiteral(Text))
+    AppendText(Text, tkLiteral, List);
+}
+
+void AddSymbolToken(std::string_view Text, tTokenList& List) {
+  std::uint8_t Code = 0;
+  if (FindSymbol(Text, Code))
+    AppendCoded(tkSymbol, Code, List);
+}
+
+} // namespace trellin

@@ -1,0 +1,204 @@
+// The texts of the four vocabularies, their reverse lookups and the code
+// predicates.
+#include "lexicon/word_tables.h"
+
+#include <array>
+#include <cstddef>
+
+#include "lexicon/ascii_fold.h"
+
+namespace trellin {
+namespace {
+
+// Each table lists its words in the order of the matching enumeration in
+// word_tables.h; index 0 is the "none" code.
+// clang-format off
+constexpr std::array<std::string_view, rwXor + 1> ReservedTexts = {
+    "", "AND", "ARRAY", "AS", "ASM", "BEGIN", "CASE", "CLASS", "CONST", "CONSTRUCTOR",
+    "DESTRUCTOR", "DIV", "DO", "DOWNTO", "ELSE", "END", "EXCEPT", "EXPORTS", "FILE", "FINALLY",
+    "FOR", "FUNCTION", "GOTO", "IF", "IMPLEMENTATION", "IN", "INHERITED", "INITIALIZATION",
+    "INLINE", "INTERFACE", "IS", "LABEL", "LIBRARY", "MOD", "NIL", "NOT", "OBJECT", "OF", "ON",
+    "OR", "PACKED", "PROCEDURE", "PROGRAM", "PROPERTY", "RAISE", "RECORD", "REPEAT", "SET",
+    "SHL", "SHR", "STRING", "THEN", "TO", "TRY", "TYPE", "UNIT", "UNTIL", "USES", "VAR",
+    "WHILE", "WITH", "XOR"};
+
+constexpr std::array<std::string_view, drWrite + 1> DirectiveTexts = {
+    "", "ABSOLUTE", "ASSEMBLER", "AT", "CDECL", "DEFAULT", "DYNAMIC", "EXPORT", "EXTERNAL",
+    "FAR", "FORWARD", "INDEX", "INTERRUPT", "MESSAGE", "NAME", "NEAR", "NoDEFAULT", "OVERRIDE",
+    "PRIVATE", "PROTECTED", "PUBLIC", "PUBLISHED", "READ", "RESIDENT", "STORED", "VIRTUAL", "WRITE"};
+
+constexpr std::array<std::string_view, syStar + 1> SymbolTexts = {
+    "", ":=", "@", ":", ",", "=", ">=", ">", "[", "<=", "(", "<",
+    "-", "<>", ".", "+", "^", "..", "]", ")", ";", "/", "*"};
+
+constexpr std::array<std::string_view, tnWord + 1> TypeNameTexts = {
+    "", "BOOLEAN", "BYTE", "CHAR", "COMP", "DOUBLE", "EXTENDED", "INTEGER",
+    "LongINT", "PChar", "POINTER", "REAL", "ShortINT", "SINGLE", "WORD"};
+// clang-format on
+
+// The word tables are alphabetical; a word slipped out of place would shift
+// every code after it.
+template <std::size_t N>
+constexpr bool IsAlphabetical(const std::array<std::string_view, N>& Texts) {
+  for (std::size_t I = 2; I < N; ++I) {
+    std::string_view A = Texts[I - 1], B = Texts[I];
+    std::size_t K = 0;
+    while (K < A.size() && K < B.size() && FoldChar(A[K]) == FoldChar(B[K]))
+      ++K;
+    bool Less = K < B.size() && (K == A.size() || FoldChar(A[K]) < FoldChar(B[K]));
+    if (!Less)
+      return false;
+  }
+  return true;
+}
+static_assert(IsAlphabetical(ReservedTexts) && ReservedTexts[rwEnd] == "END");
+static_assert(IsAlphabetical(DirectiveTexts) && DirectiveTexts[drNoDefault] == "NoDEFAULT");
+static_assert(IsAlphabetical(TypeNameTexts) && TypeNameTexts[tnLongInt] == "LongINT");
+static_assert(SymbolTexts[syRange] == ".." && SymbolTexts[syStar] == "*");
+
+// A word index answers a case-insensitive lookup with one or two probes: an
+// open-addressing table of codes keyed by a hash of the folded word. Every
+// word of a table is distinct, so the first match is the only one, as a
+// search in code order would find.
+constexpr std::size_t IndexSize = 128;
+constexpr std::size_t MaxWordLength = 16;
+
+constexpr std::size_t StepHash(std::size_t H, char C) {
+  return H * 31 + static_cast<unsigned char>(C);
+}
+
+template <std::size_t N> struct tWordIndex {
+  const std::array<std::string_view, N>* Texts;
+  std::array<std::uint8_t, IndexSize> Slots{};
+
+  constexpr explicit tWordIndex(const std::array<std::string_view, N>& T) : Texts(&T) {
+    for (std::size_t Code = 1; Code < N; ++Code) {
+      std::size_t H = T[Code].size();
+      for (char C : T[Code])
+        H = StepHash(H, FoldChar(C));
+      std::size_t I = H % IndexSize;
+      while (Slots[I] != 0)
+        I = (I + 1) % IndexSize;
+      Slots[I] = static_cast<std::uint8_t>(Code);
+    }
+  }
+
+  bool Find(std::string_view Word, std::uint8_t& Code) const {
+    Code = 0;
+    if (Word.empty() || Word.size() > MaxWordLength)
+      return false;
+    char Folded[MaxWordLength];
+    std::size_t H = Word.size();
+    for (std::size_t K = 0; K < Word.size(); ++K) {
+      Folded[K] = FoldChar(Word[K]);
+      H = StepHash(H, Folded[K]);
+    }
+    std::string_view Key(Folded, Word.size());
+    for (std::size_t I = H % IndexSize; Slots[I] != 0; I = (I + 1) % IndexSize) {
+      if (FoldEqual((*Texts)[Slots[I]], Key)) {
+        Code = Slots[I];
+        return true;
+      }
+    }
+    return false;
+  }
+};
+
+template <std::size_t N> constexpr bool FitsIndex(const std::array<std::string_view, N>& Texts) {
+  for (auto T : Texts)
+    if (T.size() > MaxWordLength)
+      return false;
+  return N < IndexSize / 2;
+}
+static_assert(FitsIndex(ReservedTexts) && FitsIndex(DirectiveTexts) && FitsIndex(TypeNameTexts));
+
+constexpr tWordIndex ReservedIndex(ReservedTexts);
+constexpr tWordIndex DirectiveIndex(DirectiveTexts);
+constexpr tWordIndex TypeNameIndex(TypeNameTexts);
+
+// Symbols are looked up exactly: one-character symbols through a table by
+// character, the few two-character ones by comparison.
+constexpr std::array<std::uint8_t, 256> OneCharSymbols = [] {
+  std::array<std::uint8_t, 256> Codes{};
+  for (std::size_t C = 1; C < SymbolTexts.size(); ++C)
+    if (SymbolTexts[C].size() == 1)
+      Codes[static_cast<unsigned char>(SymbolTexts[C][0])] = static_cast<std::uint8_t>(C);
+  return Codes;
+}();
+constexpr std::array<std::uint8_t, 5> TwoCharSymbols = {syAssign, syGreaterEqual, syLessEqual,
+                                                        syNotEqual, syRange};
+
+constexpr bool CoversTwoCharSymbols() {
+  std::size_t N = 0;
+  for (auto T : SymbolTexts)
+    N += T.size() == 2;
+  return N == TwoCharSymbols.size();
+}
+static_assert(CoversTwoCharSymbols());
+
+template <std::size_t N>
+std::string_view TextOf(const std::array<std::string_view, N>& Texts, std::uint8_t Code) {
+  return Code < N ? Texts[Code] : std::string_view();
+}
+
+constexpr tCodeSet DelphiReserved = CodeSet(
+    {rwAs, rwClass, rwExcept, rwFinally, rwInitialization, rwIs, rwOn, rwProperty, rwRaise, rwTry});
+constexpr tCodeSet DelphiDirectives =
+    CodeSet({drAt, drCdecl, drDefault, drDynamic, drMessage, drNoDefault, drOverride, drProtected,
+             drPublished, drRead, drStored, drWrite});
+constexpr tCodeSet EndRemarkWords =
+    CodeSet({rwCase, rwClass, rwConstructor, rwDestructor, rwFor, rwFunction, rwIf, rwLibrary,
+             rwObject, rwProcedure, rwProgram, rwRecord, rwTry, rwUnit, rwWhile, rwWith});
+
+} // namespace
+
+std::string_view ReservedText(std::uint8_t Code) {
+  return TextOf(ReservedTexts, Code);
+}
+std::string_view DirectiveText(std::uint8_t Code) {
+  return TextOf(DirectiveTexts, Code);
+}
+std::string_view SymbolText(std::uint8_t Code) {
+  return TextOf(SymbolTexts, Code);
+}
+std::string_view TypeNameText(std::uint8_t Code) {
+  return TextOf(TypeNameTexts, Code);
+}
+
+bool FindReserved(std::string_view Word, std::uint8_t& Code) {
+  return ReservedIndex.Find(Word, Code);
+}
+bool FindDirective(std::string_view Word, std::uint8_t& Code) {
+  return DirectiveIndex.Find(Word, Code);
+}
+bool FindTypeName(std::string_view Word, std::uint8_t& Code) {
+  return TypeNameIndex.Find(Word, Code);
+}
+
+bool FindSymbol(std::string_view Text, std::uint8_t& Code) {
+  Code = 0;
+  if (Text.size() == 1)
+    Code = OneCharSymbols[static_cast<unsigned char>(Text[0])];
+  else if (Text.size() == 2)
+    for (std::uint8_t C : TwoCharSymbols)
+      if (SymbolTexts[C] == Text)
+        Code = C;
+  // The alternative bracket forms win whatever the table said.
+  if (Text == "(.")
+    Code = syLBracket;
+  else if (Text == ".)")
+    Code = syRBracket;
+  return Code != 0;
+}
+
+bool IsDelphiReserved(std::uint8_t Code) {
+  return InSet(DelphiReserved, Code);
+}
+bool IsDelphiDirective(std::uint8_t Code) {
+  return InSet(DelphiDirectives, Code);
+}
+bool IsEndRemarkWord(std::uint8_t Code) {
+  return InSet(EndRemarkWords, Code);
+}
+
+} // namespace trellin
