@@ -106,12 +106,31 @@ private:
   // --- Statement headers (statement_headers.cpp) ---------------------------
 
   // --- Module structure (module_structure.cpp) -----------------------------
+  void FormatModuleHeader();
+  void FormatInterface();
+  void FormatImplementation();
+  void FormatInitialization();
+  void FormatUses();
+  void FormatSectionWord();
+  void FormatInline();
 
   // --- Routine headings (routine_headings.cpp) -----------------------------
+  void FormatRoutineHeader();
+  void FormatParamList();
+  bool ParamsTooLong();
+  void FormatProcType();
 
   // --- Declarations (declarations.cpp) -------------------------------------
+  void FormatTypeDecl();
+  void FormatEnumList();
+  void FormatConstDecl();
+  void FormatVarDecl();
 
   // --- Records, objects and classes (records_classes.cpp) ------------------
+  void FormatRecordType();
+  void FormatFieldList();
+  void FormatClassType(std::uint8_t Word);
+  void FormatMethodHeader();
 };
 
 } // namespace trellin
