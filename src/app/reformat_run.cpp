@@ -1,0 +1,106 @@
+// The reformat run on a file, and the same pipeline over a text in memory.
+#include "app/reformat_run.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <sys/stat.h>
+
+#include "app/file_steps.h"
+#include "app/io_error.h"
+#include "app/run_lock.h"
+#include "app/text_helpers.h"
+#include "formatter/oformater.h"
+#include "lexicon/token_factory.h"
+#include "output/comment_writer.h"
+
+namespace trellin {
+
+namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+/// Removes a UTF-8 byte-order mark from the front of Text; it is not program
+/// text, and left in it would shift the columns of the first line.
+bool StripByteOrderMark(std::string& Text) {
+  if (!Text.starts_with(ByteOrderMark)) {
+    return false;
+  }
+  Text.erase(0, ByteOrderMark.size());
+  return true;
+}
+
+/// Scans Source and formats it into OutFile, which Create opens; what both
+/// the file run and the memory run do, so that they give the same bytes.
+template <typename CreateFn>
+void FormatInto(std::string Source, const std::string& ScanName, const tRunOptions& Options,
+                const tProgressFn& Progress, CreateFn Create) {
+  ResetOutput();
+  OutFile.LineEnd = Options.LineEnd;
+  const bool HadMark = StripByteOrderMark(Source);
+  oFormater Formater;
+  if (Progress) {
+    Formater.OnProgress = [&Progress](oPParser&, const std::string& Msg) { Progress(Msg); };
+  }
+  Formater.ScanText(std::move(Source), ScanName);
+  try {
+    Create();
+    if (HadMark) {
+      OutFile.Write(ByteOrderMark);
+    }
+    Formater.ReportProgress(-1);
+    Formater.FormatAll();
+    OutFile.Close();
+  } catch (...) {
+    OutFile.Abandon();
+    throw;
+  }
+}
+
+/// The backup's text; when it cannot be read, the backup gets its old name
+/// back, so that the failed run leaves the file as it found it.
+std::string ReadBackup(const std::string& BakName, const std::string& Name) {
+  try {
+    return ReadFileText(BakName);
+  } catch (const EInOutError&) {
+    std::rename(BakName.c_str(), Name.c_str());
+    throw;
+  }
+}
+
+/// Refuses what must not be renamed: a missing source (an older backup might
+/// hold the only copy of the text), a directory or a device.
+void RequireRegularFile(const tFileId& Id) {
+  if (!Id.Exists) {
+    RaiseIoError(ENOENT);
+  }
+  if (S_ISDIR(Id.Mode)) {
+    RaiseIoError(EISDIR);
+  }
+  if (!S_ISREG(Id.Mode)) {
+    RaiseIoError(EINVAL);
+  }
+}
+
+} // namespace
+
+void ReformatFile(const std::string& Name, const tRunOptions& Options,
+                  const tProgressFn& Progress) {
+  DelphiSyntax = Options.DelphiSyntax;
+  const std::string Target = ResolveLink(Name);
+  const tRunLock Lock(Target, ChangeExt(Target, "BAK"));
+  RequireRegularFile(Lock.SourceId());
+  OutFile.Assign(Target);
+  // The result keeps the source's permissions: a private file stays private.
+  OutFile.CreateMode = Lock.SourceId().Mode & 0777;
+  std::string BakName = Target;
+  MakeBackup(BakName);
+  FormatInto(ReadBackup(BakName, Target), BakName, Options, Progress, [] { OutFile.Rewrite(); });
+}
+
+std::string ReformatText(std::string_view Source, const tRunOptions& Options) {
+  DelphiSyntax = Options.DelphiSyntax;
+  FormatInto(std::string(Source), "", Options, {}, [] { OutFile.RewriteToMemory(); });
+  return OutFile.TakeText();
+}
+
+} // namespace trellin
