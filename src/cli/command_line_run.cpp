@@ -1,27 +1,126 @@
-// The driver of the command line: reformats every file named.
+// The driver of the command line: parses the options, collects the files,
+// runs them on the job pool and prints what each one gave, in file order.
 #include "cli/command_line_run.h"
 
-#include <iostream>
+#include <cerrno>
+#include <cstdio>
+#include <thread>
+#include <unistd.h>
+#include <vector>
 
 #include "app/io_error.h"
+#include "cli/backup_chains.h"
+#include "cli/command_line_options.h"
+#include "cli/file_job.h"
+#include "cli/job_pool.h"
+#include "cli/progress_line.h"
+#include "cli/source_files.h"
 
 namespace trellin {
 
-int RunCommandLine(int argc, char** argv, const tFormatter& Formatter) {
-  if (argc < 2) {
-    std::cerr << "usage: trellin [OPTIONS] PATH...\n";
-    return ExitError;
+namespace {
+
+void PrintError(const std::string& Name, const std::string& Message) {
+  std::fflush(stdout); // what was listed before the error comes first
+  std::fprintf(stderr, "trellin: %s: %s\n", Name.c_str(), Message.c_str());
+}
+
+bool WritesStandardOutput(const tCliOptions& O, const std::vector<tSourceItem>& Items) {
+  if (O.ToStdout)
+    return true;
+  for (const tSourceItem& Item : Items)
+    if (Item.IsStdin)
+      return true;
+  return false;
+}
+
+/// One batch: the files, their results, and the outcome that decides the
+/// exit status.
+class tBatch {
+public:
+  tBatch(const tCliOptions& O, const tFormatter& Formatter)
+      : Options(O), Items(CollectSources(O.Paths, O.Recursive)), Results(Items.size()),
+        Progress(stderr, !O.Quiet && isatty(STDERR_FILENO) && !WritesStandardOutput(O, Items),
+                 Items.size()) {
+    Settings = {O.Run, O.Check, O.ToStdout, O.Verify, &Formatter};
   }
-  int Status = ExitOk;
-  for (int I = 1; I < argc; ++I) {
-    try {
-      Formatter.File(argv[I], tRunOptions{}, {});
-    } catch (const EInOutError& E) {
-      std::cerr << "trellin: " << argv[I] << ": " << E.what() << '\n';
-      Status = ExitError;
+
+  int Run() {
+    const unsigned Jobs = Options.Jobs ? Options.Jobs : std::thread::hardware_concurrency();
+    RunJobChains(
+        Items.size(), BackupChains(Items, !Options.Check && !Options.ToStdout), Jobs,
+        [this](std::size_t N) { Work(N); }, [this](std::size_t N) { Report(N); });
+    Progress.Clear();
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+      PrintError("<stdout>", IoErrorMessage(errno));
+      Failed = true;
+    }
+    return Failed ? ExitError : WouldChange ? ExitWouldChange : ExitOk;
+  }
+
+private:
+  void Work(std::size_t N) {
+    const std::string& Path = Items[N].Path;
+    Progress.Update(Path, "");
+    tProgressFn OnProgress;
+    if (Progress.Enabled())
+      OnProgress = [this, &Path](const std::string& Msg) { Progress.Update(Path, Msg); };
+    Results[N] = RunFileJob(Items[N], Settings, OnProgress);
+    Progress.FileDone();
+  }
+
+  // Called in file order, one at a time; the result's memory is let go here.
+  void Report(std::size_t N) {
+    tJobResult R = std::move(Results[N]);
+    Results[N] = {};
+    if (!R.Error.empty()) {
+      Progress.Clear();
+      PrintError(DisplayName(Items[N]), R.Error);
+      Failed = true;
+    } else if (R.WouldChange) {
+      Progress.Clear();
+      std::printf("%s\n", DisplayName(Items[N]).c_str());
+      WouldChange = true;
+    } else if (R.HasOutput) {
+      std::fwrite(R.Output.data(), 1, R.Output.size(), stdout);
     }
   }
-  return Status;
+
+  const tCliOptions& Options;
+  std::vector<tSourceItem> Items;
+  std::vector<tJobResult> Results;
+  tJobSettings Settings;
+  tProgressLine Progress;
+  bool Failed = false;
+  bool WouldChange = false;
+};
+
+void PrintText(std::string_view Text) {
+  std::fwrite(Text.data(), 1, Text.size(), stdout);
+}
+
+} // namespace
+
+int RunCommandLine(int argc, char** argv, const tFormatter& Formatter) {
+  const std::vector<std::string_view> Args(argv + 1, argv + argc);
+  tCliOptions Options;
+  try {
+    Options = ParseCommandLine(Args);
+  } catch (const EUsageError& E) {
+    std::fprintf(stderr, "trellin: %s\n%.*s\n", E.what(), static_cast<int>(UsageLine().size()),
+                 UsageLine().data());
+    return ExitError;
+  }
+  if (Options.Help) {
+    PrintText(HelpText());
+    return ExitOk;
+  }
+  if (Options.Version) {
+    PrintText(VersionText());
+    PrintText("\n");
+    return ExitOk;
+  }
+  return tBatch(Options, Formatter).Run();
 }
 
 } // namespace trellin

@@ -1,0 +1,68 @@
+// Runs one input of a batch through the formatter.
+#include "cli/file_job.h"
+
+#include <exception>
+
+#include "cli/text_files.h"
+#include "cli/verify_result.h"
+
+namespace trellin {
+
+namespace {
+
+/// Check and filter modes: the text is reformatted in memory only.
+void RunInMemory(const tSourceItem& Item, const tJobSettings& S, tJobResult& R) {
+  const std::string Source = Item.IsStdin ? ReadStandardInput() : ReadFileText(Item.Path);
+  std::string Result = S.Formatter->Text(Source, S.Run);
+  if (S.Verify) {
+    R.Error = VerifyResult(Source, Result, S.Run);
+    if (!R.Error.empty())
+      return;
+  }
+  if (S.Check) {
+    R.WouldChange = Result != Source;
+  } else {
+    R.HasOutput = true;
+    R.Output = std::move(Result);
+  }
+}
+
+/// The reformat run on the file. With verification the text is reformatted
+/// in memory and compared first, so a refused result leaves the file as it
+/// was; the run's own output must then be those same bytes.
+void RunInPlace(const tSourceItem& Item, const tJobSettings& S, const tProgressFn& Progress,
+                tJobResult& R) {
+  std::string Expected;
+  if (S.Verify) {
+    const std::string Source = ReadFileText(Item.Path);
+    Expected = S.Formatter->Text(Source, S.Run);
+    R.Error = VerifyResult(Source, Expected, S.Run);
+    if (!R.Error.empty())
+      return;
+  }
+  S.Formatter->File(Item.Path, S.Run, Progress);
+  if (S.Verify && ReadFileText(Item.Path) != Expected)
+    R.Error = "the file written differs from the verified text; the original is in the backup";
+}
+
+} // namespace
+
+tJobResult RunFileJob(const tSourceItem& Item, const tJobSettings& Settings,
+                      const tProgressFn& Progress) {
+  tJobResult R;
+  if (!Item.Error.empty()) {
+    R.Error = Item.Error;
+    return R;
+  }
+  try {
+    if (Item.IsStdin || Settings.Check || Settings.ToStdout)
+      RunInMemory(Item, Settings, R);
+    else
+      RunInPlace(Item, Settings, Progress, R);
+  } catch (const std::exception& E) {
+    R.Error = E.what();
+  }
+  return R;
+}
+
+} // namespace trellin

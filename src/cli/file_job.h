@@ -1,0 +1,32 @@
+// What happens to one input of a batch: reformatted in place, checked, or
+// reformatted to standard output, each optionally verified.
+#pragma once
+
+#include <string>
+
+#include "cli/formatter_seam.h"
+#include "cli/source_files.h"
+
+namespace trellin {
+
+struct tJobSettings {
+  tRunOptions Run;
+  bool Check = false;
+  bool ToStdout = false;
+  bool Verify = false;
+  const tFormatter* Formatter = nullptr;
+};
+
+struct tJobResult {
+  std::string Error;        ///< why the input failed; empty when it did not
+  bool WouldChange = false; ///< --check: reformatting changes the text
+  bool HasOutput = false;   ///< Output goes to standard output
+  std::string Output;
+};
+
+/// Runs one input; every failure ends up in Error, nothing is thrown.
+/// Progress receives the run's progress texts of an in-place run.
+tJobResult RunFileJob(const tSourceItem& Item, const tJobSettings& Settings,
+                      const tProgressFn& Progress);
+
+} // namespace trellin

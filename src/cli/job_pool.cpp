@@ -1,0 +1,59 @@
+// Runs chains of jobs on a few threads and reports them in number order.
+#include "cli/job_pool.h"
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+namespace trellin {
+
+namespace {
+
+/// Hands out the chains and releases the reports in number order.
+class tChainRunner {
+public:
+  tChainRunner(std::size_t Count, const std::vector<std::vector<std::size_t>>& Chains,
+               const std::function<void(std::size_t)>& Work,
+               const std::function<void(std::size_t)>& Report)
+      : Chains(Chains), Work(Work), Report(Report), Finished(Count, false) {}
+
+  void Serve() {
+    for (std::size_t C = NextChain++; C < Chains.size(); C = NextChain++)
+      for (const std::size_t Job : Chains[C]) {
+        Work(Job);
+        Finish(Job);
+      }
+  }
+
+private:
+  void Finish(std::size_t Job) {
+    const std::lock_guard Lock(Mutex);
+    Finished[Job] = true;
+    while (NextReport < Finished.size() && Finished[NextReport])
+      Report(NextReport++);
+  }
+
+  const std::vector<std::vector<std::size_t>>& Chains;
+  const std::function<void(std::size_t)>& Work;
+  const std::function<void(std::size_t)>& Report;
+  std::atomic<std::size_t> NextChain{0};
+  std::mutex Mutex;
+  std::vector<bool> Finished;
+  std::size_t NextReport = 0;
+};
+
+} // namespace
+
+void RunJobChains(std::size_t Count, const std::vector<std::vector<std::size_t>>& Chains,
+                  unsigned Threads, const std::function<void(std::size_t)>& Work,
+                  const std::function<void(std::size_t)>& Report) {
+  tChainRunner Runner(Count, Chains, Work, Report);
+  const std::size_t ThreadCount = std::min<std::size_t>(std::max(Threads, 1u), Chains.size());
+  std::vector<std::jthread> Pool;
+  for (std::size_t T = 1; T < ThreadCount; ++T)
+    Pool.emplace_back([&Runner] { Runner.Serve(); });
+  Runner.Serve();
+}
+
+} // namespace trellin

@@ -1,0 +1,21 @@
+// A small pool of threads that works through chains of jobs and reports the
+// finished jobs in the order of their numbers.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+namespace trellin {
+
+/// Jobs are numbered 0 to Count - 1 and grouped in chains: the chains run in
+/// parallel on up to Threads threads, the jobs of one chain one after the
+/// other in the chain's order. Report(N) is called for every job N once N
+/// and every job numbered below it have finished, so in ascending order and
+/// never for two jobs at once. With one thread everything runs on the
+/// caller's thread. Work must not throw.
+void RunJobChains(std::size_t Count, const std::vector<std::vector<std::size_t>>& Chains,
+                  unsigned Threads, const std::function<void(std::size_t)>& Work,
+                  const std::function<void(std::size_t)>& Report);
+
+} // namespace trellin

@@ -1,0 +1,23 @@
+// The list of inputs of one call: the files named, and the Pascal sources
+// found under the directories named, in a stable order.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace trellin {
+
+struct tSourceItem {
+  std::string Path;     ///< as given or found; "-" for standard input
+  std::string Error;    ///< set when the path cannot be used
+  bool IsStdin = false; ///< "-": read standard input, write standard output
+};
+
+/// The items for Paths, in their order; a directory (with Recursive) gives
+/// its .pas, .pp, .dpr and .inc files, any letter case, sorted by path.
+std::vector<tSourceItem> CollectSources(const std::vector<std::string>& Paths, bool Recursive);
+
+/// The name shown for an item in messages.
+std::string DisplayName(const tSourceItem& Item);
+
+} // namespace trellin

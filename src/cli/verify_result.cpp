@@ -1,0 +1,16 @@
+// Turns the token comparison into the message of a refused result.
+#include "cli/verify_result.h"
+
+#include "app/program_compare.h"
+
+namespace trellin {
+
+std::string VerifyResult(std::string_view Source, std::string_view Result,
+                         const tRunOptions& Options) {
+  const tProgramDifference D = ComparePrograms(Source, Result, Options.DelphiSyntax);
+  if (D.Same)
+    return {};
+  return "the result is not the same program: " + DescribeDifference(D);
+}
+
+} // namespace trellin
