@@ -3,7 +3,8 @@
 
 #include <exception>
 
-#include "cli/text_files.h"
+#include "app/file_steps.h"
+#include "cli/standard_input.h"
 #include "cli/verify_result.h"
 
 namespace trellin {
