@@ -8,6 +8,7 @@ packages=(
   libgtest-dev googletest
   qt6-base-dev fonts-dejavu-core
   fpc-source-3.2.2
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

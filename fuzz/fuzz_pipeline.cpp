@@ -1,0 +1,50 @@
+// Fuzz target over the whole pipeline in memory: bytes -> scan -> parse ->
+// format -> bytes, with both settings of the syntax option.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "app/program_compare.h"
+#include "app/reformat_run.h"
+#include "parser/scanner.h"
+
+namespace {
+
+/// Tells whether every character of a text belongs to a lexeme, a comment or
+/// the layout: such a text is what the scanner itself would write.
+class StrayCharFinder : public trellin::oParser {
+public:
+  explicit StrayCharFinder(std::string Text) { ScanText(std::move(Text)); }
+  bool Stray = false;
+
+protected:
+  void DoOtherChar(char Ch) override {
+    Stray = Stray || !(Ch == ' ' || Ch == '\t' || Ch == '\r' || Ch == '\n');
+  }
+};
+
+void CheckOneSetting(std::string_view Input, bool Delphi) {
+  trellin::tRunOptions Options;
+  Options.DelphiSyntax = Delphi;
+  const std::string Once = trellin::ReformatText(Input, Options);
+  if (StrayCharFinder(std::string(Input)).Stray)
+    return;
+  const std::string Twice = trellin::ReformatText(Once, Options);
+  const auto Difference = trellin::ComparePrograms(Once, Twice, Delphi);
+  if (!Difference.Same) {
+    std::fprintf(stderr, "formatting the result again changed the program: %s\n",
+                 trellin::DescribeDifference(Difference).c_str());
+    std::abort();
+  }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
+  const std::string_view Input(reinterpret_cast<const char*>(Data), Size);
+  CheckOneSetting(Input, true);
+  CheckOneSetting(Input, false);
+  return 0;
+}
