@@ -1,0 +1,119 @@
+// Tests of the dictionary: keys, first-occurrence texts, growth and literals
+// that grow before they are looked up.
+#include "lexicon/dictionary.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace trellin {
+namespace {
+
+constexpr auto NoEntry = tDictionary::NoEntry;
+
+TEST(DictKey, FoldsIdentifiersAndNumbersButNotConstants) {
+  EXPECT_EQ(DictKey("MyValue"), "MYVALUE");
+  EXPECT_EQ(DictKey("$ff"), "$FF");
+  EXPECT_EQ(DictKey("caf\xe9"), "CAF\xe9");
+  EXPECT_EQ(DictKey("'abc'"), "'abc'");
+  EXPECT_EQ(DictKey("#13'x'"), "#13'x'");
+  EXPECT_EQ(DictKey(""), "");
+}
+
+TEST(DictCompare, OrdersKeysAsUnsignedBytes) {
+  struct tCase {
+    const char* A;
+    const char* B;
+    int Expected;
+  };
+  const tCase Cases[] = {
+      {"abc", "ABC", 0},   {"ABC", "ABCD", -1}, {"ABCD", "abc", 1}, {"'abc'", "'ABC'", 1},
+      {"abc", "'abc'", 1}, {"#10", "abc", -1},  {"", "a", -1},      {"", "", 0},
+      {"\xe9", "z", 1},    {"a_", "A[", 1},     {"Z", "a", 1},
+  };
+  for (const auto& C : Cases)
+    EXPECT_EQ(DictCompare(C.A, C.B), C.Expected) << C.A << " / " << C.B;
+}
+
+TEST(Dictionary, KeepsTheFirstSpellingOfEachKey) {
+  tDictionary D;
+  EXPECT_EQ(D.Find("MyValue"), NoEntry);
+  const auto My = D.Insert("MyValue");
+  EXPECT_EQ(D.Find("MYVALUE"), My);
+  EXPECT_EQ(D.Find("myvalue"), My);
+  EXPECT_EQ(D.Text(My), "MyValue");
+
+  const auto Upper = D.Insert("'ABC'");
+  EXPECT_EQ(D.Find("'abc'"), NoEntry);
+  const auto Lower = D.Insert("'abc'");
+  EXPECT_NE(Upper, Lower);
+  EXPECT_EQ(D.Text(Upper), "'ABC'");
+  EXPECT_EQ(D.Text(Lower), "'abc'");
+
+  const auto Hex = D.Insert("$FF");
+  EXPECT_EQ(D.Find("$ff"), Hex);
+  EXPECT_EQ(D.Find("#255"), NoEntry);
+
+  const auto Empty = D.Insert("");
+  EXPECT_EQ(D.Find(""), Empty);
+  EXPECT_EQ(D.Count(), 5u);
+}
+
+TEST(Dictionary, HoldsThousandsOfKeysInsertedInAscendingOrder) {
+  tDictionary D;
+  constexpr int N = 50000;
+  char Name[16];
+  for (int I = 0; I < N; ++I) {
+    std::snprintf(Name, sizeof Name, "Key%06d", I);
+    ASSERT_EQ(D.Find(Name), NoEntry) << Name;
+    ASSERT_EQ(D.Insert(Name), static_cast<std::uint32_t>(I));
+  }
+  EXPECT_EQ(D.Count(), static_cast<std::uint32_t>(N));
+  for (int I = 0; I < N; ++I) {
+    std::snprintf(Name, sizeof Name, "KEY%06d", I);
+    const auto E = D.Find(Name);
+    ASSERT_EQ(E, static_cast<std::uint32_t>(I)) << Name;
+    std::snprintf(Name, sizeof Name, "Key%06d", I);
+    ASSERT_EQ(D.Text(E), Name);
+  }
+  D.Clear();
+  EXPECT_EQ(D.Count(), 0u);
+  EXPECT_EQ(D.Find("Key000000"), NoEntry);
+  EXPECT_EQ(D.Insert("Key000000"), 0u);
+}
+
+TEST(Dictionary, GrowingTextIsFoundOnlyOnceSettled) {
+  tDictionary D;
+  const auto A = D.Insert("'a'");
+  auto G = D.Extend(A, "#13");
+  EXPECT_NE(G, A);
+  EXPECT_EQ(D.Text(A), "'a'"); // the piece's own entry is untouched
+  G = D.Extend(G, "#10");
+  EXPECT_EQ(D.Text(G), "'a'#13#10");
+  EXPECT_EQ(D.Find("'a'#13#10"), NoEntry);
+  EXPECT_EQ(D.Settle(), G);
+  EXPECT_EQ(D.Find("'a'#13#10"), G);
+  EXPECT_EQ(D.Settle(), NoEntry);
+
+  // A second constant of the same text settles onto the first one's entry.
+  const auto Count = D.Count();
+  D.Extend(A, "#13#10");
+  EXPECT_EQ(D.Count(), Count + 1);
+  EXPECT_EQ(D.Settle(), G);
+  EXPECT_EQ(D.Count(), Count);
+  EXPECT_EQ(D.Text(G), "'a'#13#10");
+  EXPECT_EQ(D.Find("'a'"), A);
+}
+
+TEST(Dictionary, NumberStartedTextsSettleOnFoldedKeys) {
+  tDictionary D;
+  const auto N = D.Insert("$ff");
+  const auto G = D.Extend(N, "'x'");
+  EXPECT_EQ(D.Settle(), G);
+  EXPECT_EQ(D.Find("$FF'X'"), G);
+  EXPECT_EQ(D.Find("$ff"), N);
+}
+
+} // namespace
+} // namespace trellin

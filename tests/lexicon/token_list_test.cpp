@@ -1,0 +1,97 @@
+// Tests of the token list: positions, texts of each kind, the comment pool
+// and the current dictionary.
+#include "lexicon/token_list.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace trellin {
+namespace {
+
+tToken Coded(TokenKind Kind, std::uint8_t Code) {
+  tToken T;
+  T.Kind = Kind;
+  T.Code = Code;
+  return T;
+}
+
+TEST(TokenList, EmptyListHasNoTokens) {
+  tTokenList L;
+  EXPECT_EQ(L.Count(), 0);
+  EXPECT_EQ(L.First(), nullptr);
+  EXPECT_EQ(L.Last(), nullptr);
+  EXPECT_EQ(L.ItemAt(0), nullptr);
+  EXPECT_EQ(L.ItemAt(1), nullptr);
+  EXPECT_EQ(L.IndexOf(nullptr), 0);
+}
+
+TEST(TokenList, PositionsAreOneBased) {
+  tTokenList L, Other;
+  for (std::uint8_t C : {syLParen, syComma, syRParen})
+    L.Append(Coded(tkSymbol, C));
+  Other.Append(Coded(tkSymbol, syComma));
+  tToken Loose;
+
+  EXPECT_EQ(L.Count(), 3);
+  EXPECT_EQ(L.ItemAt(1), L.First());
+  EXPECT_EQ(L.ItemAt(2)->Code, syComma);
+  EXPECT_EQ(L.ItemAt(3), L.Last());
+  EXPECT_EQ(L.ItemAt(0), nullptr);
+  EXPECT_EQ(L.ItemAt(4), nullptr);
+  EXPECT_EQ(L.ItemAt(-1), nullptr);
+  EXPECT_EQ(L.IndexOf(L.First()), 1);
+  EXPECT_EQ(L.IndexOf(L.Last()), 3);
+  EXPECT_EQ(L.IndexOf(Other.First()), 0);
+  EXPECT_EQ(L.IndexOf(&Loose), 0);
+  EXPECT_EQ(L.ItemAt(L.IndexOf(L.Last()) + 1), nullptr);
+
+  L.DeleteLast();
+  EXPECT_EQ(L.Count(), 2);
+  EXPECT_EQ(L.Last()->Code, syComma);
+  L.DeleteLast();
+  L.DeleteLast();
+  EXPECT_EQ(L.First(), nullptr);
+  EXPECT_EQ(L.Last(), nullptr);
+}
+
+TEST(TokenList, TextComesFromTheWordTablesOrTheDictionary) {
+  tTokenList L;
+  tToken Ident;
+  Ident.Kind = tkIdentifier;
+  Ident.Entry = L.Dict().Insert("MyValue");
+  const tToken Cases[] = {tToken{},
+                          Coded(tkReserved, rwBegin),
+                          Coded(tkDirective, drNoDefault),
+                          Coded(tkTypeName, tnLongInt),
+                          Coded(tkSymbol, syAssign),
+                          Ident};
+  const char* Texts[] = {"", "BEGIN", "NoDEFAULT", "LongINT", ":=", "MyValue"};
+  for (std::size_t I = 0; I < std::size(Cases); ++I)
+    EXPECT_EQ(L.GetText(Cases[I]), Texts[I]) << I;
+}
+
+TEST(TokenList, CommentRecordsKeepTheirAddresses) {
+  tTokenList L;
+  tComment* First = L.NewComment();
+  First->Init("{first}");
+  for (int I = 0; I < 10000; ++I)
+    L.NewComment()->Init("{more}");
+  EXPECT_EQ(First->Text, "{first}");
+  First->Done();
+  EXPECT_EQ(First->Len(), 0u);
+}
+
+TEST(TokenList, TheNewestListsDictionaryIsCurrent) {
+  auto A = std::make_unique<tTokenList>();
+  EXPECT_EQ(CurrentDictionary, &A->Dict());
+  auto B = std::make_unique<tTokenList>();
+  EXPECT_EQ(CurrentDictionary, &B->Dict());
+  A.reset(); // not the current one: leaves it alone
+  EXPECT_EQ(CurrentDictionary, &B->Dict());
+  B.reset();
+  EXPECT_EQ(CurrentDictionary, nullptr);
+}
+
+} // namespace
+} // namespace trellin
