@@ -19,8 +19,10 @@ QFont DesignFont(tDesignFace Face, int Pixels, bool Bold) {
     Font.setStyleHint(QFont::SansSerif);
     break;
   case tDesignFace::TimesNewRoman:
+    // The design's serif face is much narrower than the serifs at hand.
     Font.setFamilies({QStringLiteral("DejaVu Serif")});
     Font.setStyleHint(QFont::Serif);
+    Font.setStretch(QFont::Condensed);
     break;
   }
   Font.setPixelSize(Pixels);

@@ -2,6 +2,7 @@
 #include "gui/about.h"
 #include "gui/pictures.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -20,7 +21,9 @@ TEST(AboutBox, ShowsNameAndPurposeInAFixedBox) {
   EXPECT_EQ(Box.minimumSize(), Box.maximumSize());
   EXPECT_EQ(Box.findChild<QLabel*>("ProductName")->text(), "TRELLIN");
   EXPECT_TRUE(Box.findChild<QLabel*>("ProductName")->font().bold());
-  EXPECT_EQ(Box.findChild<QLabel*>("Version")->text(), "Delphi and Pascal Reformater");
+  const auto* Version = Box.findChild<QLabel*>("Version");
+  EXPECT_EQ(Version->text(), "Delphi and Pascal Reformater");
+  EXPECT_LE(QFontMetrics(Version->font()).horizontalAdvance(Version->text()), Version->width());
   EXPECT_FALSE(Box.findChild<QLabel*>("Copyright")->text().isEmpty());
   EXPECT_FALSE(Box.findChild<QLabel*>("Comments")->text().isEmpty());
   const auto* Ok = Box.findChild<QPushButton*>("OKButton");
