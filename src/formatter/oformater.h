@@ -48,6 +48,7 @@ private:
   std::int32_t CurTok = 0;      ///< 1-based position of the current token; 0 = none
   std::string TokText;          ///< text to write for the current token (never cut)
   std::string LineText;         ///< the current line so far, kept to 255 characters
+  char LastChar = 0;            ///< last character written on the current line; 0 at its start
 
   // Block state shared by the statement rules.
   tCharStack BlockStack; ///< open blocks, newest on top
@@ -85,6 +86,8 @@ private:
   void Blank();
   void Separate();
   static std::string Blanks(unsigned n);
+  /// Writes Blanks(n) without building the string.
+  void WriteBlanks(unsigned n);
   void WriteIndent();
   void WriteLevelMarks();
   void AlignToTab();
@@ -92,6 +95,10 @@ private:
   void WriteWordRemark(std::uint8_t Code);
   static void DecClamp(std::uint8_t& Counter);
   void EmitToken();
+  /// Writes one blank when TokText starts a word, number or string and the
+  /// line ends in a letter, digit, underscore or quote, so that rules which
+  /// join tokens without Separate never make two words touch.
+  void BlankBeforeWord();
   void CopyTokens(int n);
   void CopyUntilWord(std::uint8_t Code);
   void CopyUntilSymbol(std::uint8_t Code);
@@ -100,10 +107,37 @@ private:
   void FormatWord();
   void FormatSymbol();
   void FormatDefault();
+  /// Hands a token that no other rule wrote to the rule of the current
+  /// section; true when the section has ended and the token is to be
+  /// handled again.
+  bool FormatInSection();
+  void WriteParenGroup();
 
   // --- Statement blocks (statement_blocks.cpp) -----------------------------
+  void FormatBegin();
+  void FormatCase();
+  void FormatElse();
+  void FormatTry();
+  void FormatExceptFinally();
+  void FormatRepeat();
+  void FormatUntil();
+  void FormatEnd();
+  void CloseBlock();
+  void CloseRoutine();
+  void CloseStatement(std::uint8_t Code);
+  void CloseAsmStatement();
+  std::uint8_t CloseInsertedLoopBlocks(std::uint8_t Code);
 
   // --- Statement headers (statement_headers.cpp) ---------------------------
+  void FormatIf();
+  void FormatThen();
+  void FormatLoopHeader();
+  void FormatDo();
+  void FormatHeader(std::uint8_t Terminator);
+  void BreakAtWord(std::uint8_t Word, std::uint8_t Terminator);
+  void BreakAtParen(unsigned n, std::uint8_t Terminator);
+  void CopyHeaderUnbroken(std::uint8_t Terminator);
+  bool NextHeaderToken(std::uint8_t Terminator);
 
   // --- Module structure (module_structure.cpp) -----------------------------
   void FormatModuleHeader();

@@ -1,0 +1,285 @@
+// The formatter's primitives: cursor and lookahead over the token list, and
+// the writing of text, line ends, indentation, tab stops, remarks and tokens.
+#include <cctype>
+
+#include "formatter/oformater.h"
+#include "output/comment_writer.h"
+#include "output/out_file.h"
+
+namespace trellin {
+
+namespace {
+
+constexpr std::size_t LineTextLimit = 255;
+constexpr std::uint8_t FirstTabStop = 14;
+constexpr std::uint8_t TabStopStep = 5;
+constexpr std::string_view LevelMark = "{}";
+
+constexpr tCodeSet SpacedSymbols =
+    CodeSet({syAssign, syGreaterEqual, syGreater, syLessEqual, syNotEqual});
+constexpr tCodeSet SpacedWords = CodeSet(
+    {rwAnd, rwAs, rwDiv, rwDownto, rwIn, rwIs, rwMod, rwNot, rwOr, rwShl, rwShr, rwTo, rwXor});
+/// After these symbols NOT follows directly, without a blank before it.
+constexpr tCodeSet TightBeforeNot = CodeSet({syColon, syComma, syLBracket, syLParen});
+
+/// 255 blanks, so that indentation is written without building a string.
+constexpr std::string_view BlankRun =
+    "                                                                                "
+    "                                                                                "
+    "                                                                                "
+    "               ";
+static_assert(BlankRun.size() == 255);
+
+bool EndsWord(char Ch) {
+  const unsigned char C = static_cast<unsigned char>(Ch);
+  return std::isalnum(C) || Ch == '_' || Ch == '\'';
+}
+
+bool StartsWord(char Ch) {
+  return EndsWord(Ch) || Ch == '#' || Ch == '$';
+}
+
+} // namespace
+
+// --- Cursor and lookahead ---------------------------------------------------
+
+const tToken* oFormater::Cur() const {
+  return Tokens.ItemAt(CurTok);
+}
+
+tToken* oFormater::CurMutable() {
+  return Tokens.ItemAt(CurTok);
+}
+
+bool oFormater::NextToken() {
+  if (CurTok == 0)
+    return false;
+  CurTok = CurTok < Tokens.Count() ? CurTok + 1 : 0;
+  return CurTok != 0;
+}
+
+void oFormater::LoadToken() {
+  const tToken* T = Cur();
+  if (T == nullptr) {
+    TokText.clear();
+    TokKind = tkNone;
+    return;
+  }
+  TokText.assign(Tokens.GetText(*T));
+  TokKind = T->Kind;
+}
+
+const tToken* oFormater::PeekToken(int n) const {
+  // Past the last token there is no place to count from.
+  if (CurTok == 0)
+    return nullptr;
+  return Tokens.ItemAt(CurTok + n);
+}
+
+bool oFormater::PeekWord(int n, std::uint8_t& Code) const {
+  const tToken* T = PeekToken(n);
+  Code = (T != nullptr && T->Kind == tkReserved) ? T->Code : 0;
+  return Code != 0;
+}
+
+bool oFormater::PeekDirective(int n, std::uint8_t& Code) const {
+  const tToken* T = PeekToken(n);
+  Code = (T != nullptr && T->Kind == tkDirective) ? T->Code : 0;
+  return Code != 0;
+}
+
+bool oFormater::PeekSymbol(int n, std::uint8_t& Code) const {
+  const tToken* T = PeekToken(n);
+  Code = (T != nullptr && T->Kind == tkSymbol) ? T->Code : 0;
+  return Code != 0;
+}
+
+bool oFormater::PeekWordIn(int n, tCodeSet Set) const {
+  const tToken* T = PeekToken(n);
+  return T != nullptr && T->IsReservedIn(Set);
+}
+
+bool oFormater::PeekSymbolIn(int n, tCodeSet Set) const {
+  const tToken* T = PeekToken(n);
+  return T != nullptr && T->IsSymbolIn(Set);
+}
+
+bool oFormater::PeekKindIn(int n, std::uint16_t Kinds) const {
+  const tToken* T = PeekToken(n);
+  return T != nullptr && T->Kind < 16 && ((Kinds >> T->Kind) & 1) != 0;
+}
+
+// --- Writing ------------------------------------------------------------------
+
+std::uint8_t oFormater::IndentLevel() const {
+  return static_cast<std::uint8_t>(BlockDepth + CaseDepth + HangDepth + DeclLevel + RepeatDepth);
+}
+
+void oFormater::WriteText(std::string_view S) {
+  if (S.empty()) {
+    AfterBlank = false;
+    return;
+  }
+  OutFile.Write(S);
+  Column = static_cast<std::uint8_t>(Column + S.size());
+  AfterBlank = S.back() == ' ';
+  LastChar = S.back();
+  if (LineText.size() < LineTextLimit)
+    LineText.append(S.substr(0, LineTextLimit - LineText.size()));
+}
+
+void oFormater::NewLine() {
+  OutFile.WriteLn();
+  ++LineCount;
+  Column = 0;
+  HangDepth = 0;
+  AfterBlank = false;
+  LastChar = 0;
+  LineText.clear();
+  ReportProgress(-LineCount);
+}
+
+void oFormater::EndLineIfAny() {
+  if (Column > 0)
+    NewLine();
+}
+
+void oFormater::WriteBlank() {
+  WriteText(" ");
+}
+
+void oFormater::Blank() {
+  if (!AfterBlank)
+    WriteBlank();
+}
+
+void oFormater::Separate() {
+  if (IsWordKind(PrevKind) && IsWordKind(TokKind))
+    Blank();
+}
+
+std::string oFormater::Blanks(unsigned n) {
+  return std::string(n % 256, ' ');
+}
+
+void oFormater::WriteBlanks(unsigned n) {
+  n %= 256;
+  if (n > 0)
+    WriteText(BlankRun.substr(0, n));
+}
+
+void oFormater::WriteIndent() {
+  WriteBlanks(2u * IndentLevel());
+}
+
+void oFormater::WriteLevelMarks() {
+  for (unsigned Level = 0; Level < DeclLevel; ++Level)
+    WriteText(LevelMark);
+}
+
+void oFormater::AlignToTab() {
+  std::uint8_t Stop = FirstTabStop;
+  while (Column != Stop) {
+    if (Column < Stop)
+      WriteBlanks(Stop - Column);
+    else
+      Stop = static_cast<std::uint8_t>(Stop + TabStopStep);
+  }
+}
+
+void oFormater::WriteRemark(std::string_view Text) {
+  WriteText(" {");
+  WriteText(Text);
+  WriteText("}");
+}
+
+void oFormater::WriteWordRemark(std::uint8_t Code) {
+  WriteRemark(ReservedText(Code));
+}
+
+void oFormater::DecClamp(std::uint8_t& Counter) {
+  if (Counter > 0)
+    --Counter;
+}
+
+void oFormater::BlankBeforeWord() {
+  if (!TokText.empty() && StartsWord(TokText.front()) && EndsWord(LastChar))
+    WriteBlank();
+}
+
+void oFormater::EmitToken() {
+  const tToken* T = Cur();
+  const tCodeSet Spaced = Section == 0 ? SpacedSymbols | CodeSet({syEqual}) : SpacedSymbols;
+  bool BlankAfter = false;
+  if (T != nullptr && TokKind == tkSymbol && T->IsSymbolIn(Spaced)) {
+    WriteBlank();
+    BlankAfter = true;
+  }
+  if (T != nullptr && TokKind == tkReserved && T->IsReservedIn(SpacedWords)) {
+    BlankAfter = true;
+    if (!T->IsReserved(rwNot) || !PeekSymbolIn(-1, TightBeforeNot))
+      Blank();
+  }
+  WriteText(TokText);
+  if (BlankAfter)
+    WriteBlank();
+  TokText.clear();
+  PrevKind = TokKind;
+  TokKind = tkNone;
+
+  tToken* Owner = CurMutable();
+  if (Owner == nullptr || Owner->CommentRing == nullptr)
+    return;
+  IndentCol = static_cast<std::uint8_t>(2 * IndentLevel());
+  FlushComments(Owner->CommentRing, Column);
+  LineCount += OutLines;
+  Owner->CommentRing = nullptr;
+  AfterBlank = true;
+  // The comment writer leaves a comment or a line end behind: neither joins
+  // a following word.
+  LastChar = ' ';
+}
+
+// --- Copying runs of tokens ---------------------------------------------------
+
+void oFormater::CopyTokens(int n) {
+  for (int Step = 0; Step < n && NextToken(); ++Step) {
+    LoadToken();
+    Separate();
+    EmitToken();
+  }
+}
+
+void oFormater::CopyUntilWord(std::uint8_t Code) {
+  while (NextToken()) {
+    LoadToken();
+    const bool Done = Cur()->IsReserved(Code);
+    if (Section == 2 && Cur()->IsSymbol(syColon))
+      TokText = ": ";
+    Separate();
+    EmitToken();
+    if (Done)
+      return;
+  }
+}
+
+void oFormater::CopyUntilSymbol(std::uint8_t Code) {
+  while (NextToken()) {
+    LoadToken();
+    const tToken* T = Cur();
+    if ((Section == 5 || Section == 2) && T->IsSymbol(syColon))
+      TokText = ": ";
+    if (Section == 5 && T->IsReserved(rwEnd)) {
+      // The END closes the field list: the main loop writes it.
+      --CurTok;
+      return;
+    }
+    const bool Done = T->IsSymbol(Code);
+    Separate();
+    EmitToken();
+    if (Done)
+      return;
+  }
+}
+
+} // namespace trellin

@@ -1,0 +1,237 @@
+// The formatting loop: walks the token list once and hands every token that
+// no earlier rule consumed to the rule for its kind, word or section.
+#include "formatter/oformater.h"
+
+namespace trellin {
+
+namespace {
+
+constexpr std::uint16_t IdentOrLiteral = (1u << tkIdentifier) | (1u << tkLiteral);
+
+} // namespace
+
+void oFormater::FormatAll() {
+  BlockDepth = CaseDepth = HangDepth = DeclLevel = RepeatDepth = 0;
+  TokKind = PrevKind = Section = UnitPart = 0;
+  Column = 0;
+  BlankLineDone = AfterBlank = false;
+  LineCount = 0;
+  LastChar = 0;
+  Names.Done();
+  CurTok = Tokens.Count() > 0 ? 1 : 0;
+  TokText.clear();
+  LineText.clear();
+  LineText.reserve(255);
+  BlockStack.Clear();
+  CloseStack.Clear();
+  WordCode = LoopWord = 0;
+  IfAfterElse = InIf = InlinePending = RepeatToken = false;
+
+  while (CurTok != 0) {
+    // A token handed back by a rule keeps the last written token's kind as
+    // PrevKind; one handed back because its section ended takes its own.
+    if (TokKind != 0 && !RepeatToken)
+      PrevKind = TokKind;
+    RepeatToken = false;
+    LoadToken();
+    if (TokKind == tkNone)
+      EmitToken();
+    else if (TokKind == tkSymbol)
+      FormatSymbol();
+    if (!RepeatToken && TokKind == tkReserved)
+      FormatWord();
+    const bool SectionEnded = !RepeatToken && !TokText.empty() && FormatInSection();
+    if (!RepeatToken && !SectionEnded)
+      NextToken();
+  }
+  Names.Done();
+}
+
+bool oFormater::FormatInSection() {
+  switch (Section) {
+  case 2:
+    FormatTypeDecl();
+    return false;
+  case 1:
+    BlankLineDone = false;
+    if (PeekSymbolIn(1, CodeSet({syColon, syEqual}))) {
+      FormatConstDecl();
+      return false;
+    }
+    Section = 0;
+    return true;
+  case 3:
+    BlankLineDone = false;
+    if (PeekSymbolIn(1, CodeSet({syColon, syComma}))) {
+      FormatVarDecl();
+      return false;
+    }
+    Section = 0;
+    return true;
+  default:
+    FormatDefault();
+    return false;
+  }
+}
+
+void oFormater::FormatDefault() {
+  Section = 0;
+  std::uint8_t Code = 0;
+  // A label after a finished branch: the ";" has ended the line, so this
+  // leaves an empty line between the branches.
+  if (BlockStack.Top() == rwCase && (TokKind == tkIdentifier || TokKind == tkLiteral) &&
+      PeekSymbolIn(-1, CodeSet({sySemicolon})) && !PeekWord(-2, Code) &&
+      PeekSymbolIn(1, CodeSet({syColon, syComma})))
+    NewLine();
+  if (Column == 0)
+    WriteIndent();
+  else
+    Separate();
+  EmitToken();
+}
+
+void oFormater::FormatWord() {
+  WordCode = Cur()->Code;
+  switch (WordCode) {
+  case rwBegin:
+    FormatBegin();
+    break;
+  case rwCase:
+    FormatCase();
+    break;
+  case rwConst:
+  case rwType:
+  case rwVar:
+    FormatSectionWord();
+    break;
+  case rwConstructor:
+  case rwDestructor:
+    DeclLevel = 0;
+    FormatRoutineHeader();
+    InIf = false;
+    break;
+  case rwDo:
+    FormatDo();
+    break;
+  case rwElse:
+    FormatElse();
+    break;
+  case rwEnd:
+    FormatEnd();
+    break;
+  case rwExcept:
+  case rwFinally:
+    FormatExceptFinally();
+    break;
+  case rwFor:
+  case rwWhile:
+  case rwWith:
+    FormatLoopHeader();
+    break;
+  case rwFunction:
+  case rwProcedure:
+    FormatRoutineHeader();
+    InIf = false;
+    InlinePending = PeekWordIn(1, CodeSet({rwInline}));
+    break;
+  case rwIf:
+    FormatIf();
+    break;
+  case rwImplementation:
+    FormatImplementation();
+    break;
+  case rwInitialization:
+    FormatInitialization();
+    break;
+  case rwInline:
+    FormatInline();
+    break;
+  case rwInterface:
+    FormatInterface();
+    break;
+  case rwLibrary:
+  case rwProgram:
+  case rwUnit:
+    FormatModuleHeader();
+    break;
+  case rwOf:
+    // The OF that ends a CASE header.
+    WriteBlank();
+    EmitToken();
+    EndLineIfAny();
+    break;
+  case rwRepeat:
+    FormatRepeat();
+    break;
+  case rwThen:
+    FormatThen();
+    break;
+  case rwTry:
+    FormatTry();
+    break;
+  case rwUntil:
+    FormatUntil();
+    break;
+  case rwUses:
+    FormatUses();
+    break;
+  default:
+    if (Column == 0)
+      WriteIndent();
+    else
+      Blank();
+    EmitToken();
+    break;
+  }
+}
+
+void oFormater::FormatSymbol() {
+  switch (Cur()->Code) {
+  case sySemicolon:
+    EmitToken();
+    // The INTERFACE and USES rules end the line themselves.
+    if (!PeekWordIn(1, CodeSet({rwInterface, rwUses})))
+      NewLine();
+    break;
+  case syColon:
+    // Case labels line their colons up on the tab stops.
+    if (BlockStack.Top() == rwCase && Column > 0) {
+      AlignToTab();
+      EmitToken();
+      WriteBlank();
+    }
+    break;
+  case syComma:
+    // One label of a label list to a line.
+    if (BlockStack.Top() == rwCase && PeekKindIn(-1, IdentOrLiteral) &&
+        PeekKindIn(1, IdentOrLiteral)) {
+      EmitToken();
+      NewLine();
+    }
+    break;
+  case syLParen:
+    WriteParenGroup();
+    break;
+  default:
+    break;
+  }
+}
+
+void oFormater::WriteParenGroup() {
+  int Depth = 0;
+  for (;;) {
+    if (Cur()->IsSymbol(syLParen))
+      ++Depth;
+    else if (Cur()->IsSymbol(syRParen))
+      --Depth;
+    if (Column == 0)
+      WriteIndent();
+    BlankBeforeWord();
+    EmitToken();
+    if (Depth <= 0 || !NextToken())
+      return;
+    LoadToken();
+  }
+}
+
+} // namespace trellin
