@@ -1,0 +1,179 @@
+// Trellin's benchmark: throughput, growth with input size, the ratio to the
+// cost of copying the file, peak memory, and the speed-up of parallel jobs.
+// Usage: trellin_bench [--runs N] [--quick] [--trellin PATH]
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "app/reformat_run.h"
+#include "generators.h"
+#include "measure.h"
+
+namespace fs = std::filesystem;
+using namespace trellin::bench;
+
+namespace {
+
+constexpr double MB = 1024.0 * 1024.0;
+
+struct tSettings {
+  int Runs = 3;
+  std::vector<std::size_t> SizesMB{1, 4, 16, 64};
+  fs::path Trellin;
+};
+
+std::string ReadAll(const fs::path& Path) {
+  std::ifstream In(Path, std::ios::binary);
+  std::ostringstream Out;
+  Out << In.rdbuf();
+  return Out.str();
+}
+
+void WriteAll(const fs::path& Path, const std::string& Text) {
+  std::ofstream(Path, std::ios::binary | std::ios::trunc) << Text;
+}
+
+/// A set of source files that each timed run reformats afresh.
+struct tWorkSet {
+  std::vector<fs::path> Paths;
+  std::vector<std::string> Texts;
+  std::size_t Bytes = 0;
+
+  void Add(const fs::path& Path, std::string Text) {
+    Bytes += Text.size();
+    Paths.push_back(Path);
+    Texts.push_back(std::move(Text));
+  }
+  void Restore() const {
+    for (std::size_t I = 0; I < Paths.size(); ++I)
+      WriteAll(Paths[I], Texts[I]);
+  }
+  void Reformat() const {
+    for (const auto& Path : Paths)
+      trellin::ReformatFile(Path.string(), {});
+  }
+  /// Reading and writing the same bytes in the same process: the floor.
+  void Copy() const {
+    for (const auto& Path : Paths)
+      WriteAll(fs::path(Path).replace_extension(".copy"), ReadAll(Path));
+  }
+};
+
+void PrintHeader() {
+  std::printf("%-30s %7s %10s %10s %9s %8s %8s %9s %7s\n", "input", "MB", "min ms", "median ms",
+              "MB/s", "ms/MB", "x floor", "peak MB", "x size");
+}
+
+/// One row of the table; returns the median time per MB.
+double MeasureRow(const std::string& Name, const tWorkSet& Set, const tSettings& S, bool Memory) {
+  const auto Run = TimeRuns(
+      S.Runs, [&] { Set.Restore(); }, [&] { Set.Reformat(); });
+  const auto Floor = TimeRuns(
+      S.Runs, [&] { Set.Restore(); }, [&] { Set.Copy(); });
+  const double Size = Set.Bytes / MB;
+  long Peak = 0;
+  if (Memory && !S.Trellin.empty()) {
+    Set.Restore();
+    Peak = RunProgram({S.Trellin.string(), "--stdout", Set.Paths.front().string()});
+  }
+  std::printf("%-30s %7.1f %10.1f %10.1f %9.1f %8.2f %8.2f %9.1f %7.2f\n", Name.c_str(), Size,
+              Run.Min * 1e3, Run.Median * 1e3, Size / Run.Median, Run.Median * 1e3 / Size,
+              Run.Median / Floor.Median, Peak / MB, Peak / MB / Size);
+  return Run.Median * 1e3 / Size;
+}
+
+/// The fpc sources without // comments, each copied into Dir.
+tWorkSet CorpusSet(const fs::path& Dir) {
+  tWorkSet Set;
+  fs::create_directories(Dir);
+  std::size_t N = 0;
+  for (const auto& Entry : fs::recursive_directory_iterator("/usr/share/fpcsrc/3.2.2")) {
+    const auto Ext = Entry.path().extension();
+    if (!Entry.is_regular_file() || (Ext != ".pas" && Ext != ".pp"))
+      continue;
+    std::string Text = ReadAll(Entry.path());
+    if (Text.find("//") == std::string::npos)
+      Set.Add(Dir / (std::to_string(N++) + ".pas"), std::move(Text));
+  }
+  return Set;
+}
+
+void MeasureJobs(const tWorkSet& Corpus, const fs::path& Dir, const tSettings& S) {
+  if (S.Trellin.empty())
+    return;
+  std::printf("\n%-10s %10s %10s %9s\n", "jobs", "min ms", "median ms", "speed-up");
+  double Single = 0;
+  const unsigned Cores = std::thread::hardware_concurrency();
+  for (unsigned Jobs = 1; Jobs <= Cores;
+       Jobs = Jobs < Cores && Jobs * 2 > Cores ? Cores : Jobs * 2) {
+    const auto T = TimeRuns(
+        S.Runs, [&] { Corpus.Restore(); },
+        [&] {
+          RunProgram({S.Trellin.string(), "-q", "-r", "-j", std::to_string(Jobs), Dir.string()});
+        });
+    if (Jobs == 1)
+      Single = T.Median;
+    std::printf("%-10u %10.1f %10.1f %9.2f\n", Jobs, T.Min * 1e3, T.Median * 1e3,
+                Single / T.Median);
+    if (Jobs == Cores)
+      break;
+  }
+}
+
+tSettings ParseArgs(int Argc, char** Argv) {
+  tSettings S;
+  S.Trellin = fs::canonical("/proc/self/exe").parent_path().parent_path() / "src/cli/trellin";
+  for (int I = 1; I < Argc; ++I) {
+    const std::string A = Argv[I];
+    if (A == "--runs" && I + 1 < Argc)
+      S.Runs = std::max(1, std::atoi(Argv[++I]));
+    else if (A == "--quick")
+      S.SizesMB = {1, 4};
+    else if (A == "--trellin" && I + 1 < Argc)
+      S.Trellin = Argv[++I];
+    else {
+      std::fprintf(stderr, "usage: trellin_bench [--runs N] [--quick] [--trellin PATH]\n");
+      std::exit(2);
+    }
+  }
+  if (!fs::exists(S.Trellin))
+    S.Trellin.clear();
+  return S;
+}
+
+} // namespace
+
+int main(int Argc, char** Argv) {
+  const tSettings S = ParseArgs(Argc, Argv);
+  char Template[] = "/tmp/trellin-bench-XXXXXX";
+  const fs::path Dir = mkdtemp(Template);
+  std::printf("runs per figure: %d; times are the whole run (read, scan, parse, format, write);\n"
+              "x floor: median time over reading and writing the same bytes in this process;\n"
+              "peak MB: resident set of one 'trellin --stdout' process.\n\n",
+              S.Runs);
+  PrintHeader();
+
+  const tWorkSet Corpus = CorpusSet(Dir / "corpus");
+  if (!Corpus.Paths.empty())
+    MeasureRow("fpc sources (" + std::to_string(Corpus.Paths.size()) + " files)", Corpus, S, false);
+
+  for (const auto& Kind : InputKinds()) {
+    std::vector<double> PerMB;
+    for (std::size_t Size : S.SizesMB) {
+      tWorkSet Set;
+      Set.Add(Dir / "input.pas", Kind.Make(Size * (1u << 20)));
+      PerMB.push_back(MeasureRow(Kind.Name, Set, S, true));
+    }
+    std::printf("%-30s growth of ms/MB from %zu to %zu MB: %.2f\n", "", S.SizesMB.front(),
+                S.SizesMB.back(), PerMB.back() / PerMB.front());
+  }
+
+  MeasureJobs(Corpus, Dir / "corpus", S);
+  fs::remove_all(Dir);
+}
