@@ -20,7 +20,9 @@ using trellin::testing_support::ReadFileBytes;
 
 /// Delphi 1.0 has no // comments; a file that uses them is another language
 /// as far as the formatter is concerned.
-bool IsDelphiOneSource(const std::string& Text) { return Text.find("//") == std::string::npos; }
+bool IsDelphiOneSource(const std::string& Text) {
+  return Text.find("//") == std::string::npos;
+}
 
 std::vector<std::string> CorpusTexts() {
   std::vector<std::string> Texts;
@@ -37,7 +39,9 @@ const std::vector<std::string>& Corpus() {
   return Texts;
 }
 
-std::string Format(std::string_view Text) { return trellin::ReformatText(Text, {}); }
+std::string Format(std::string_view Text) {
+  return trellin::ReformatText(Text, {});
+}
 
 /// The lexemes of a text joined by one separator: the same program with all
 /// comments dropped and a layout of our choosing.

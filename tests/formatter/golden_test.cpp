@@ -25,7 +25,9 @@ std::string ReadBytes(const fs::path& Path) {
   return Out.str();
 }
 
-std::string FirstLine(const std::string& Text) { return Text.substr(0, Text.find('\n')); }
+std::string FirstLine(const std::string& Text) {
+  return Text.substr(0, Text.find('\n'));
+}
 
 std::vector<std::string> GoldenNames() {
   std::vector<std::string> Names;
@@ -63,8 +65,8 @@ std::string FirstDifference(const std::string& Expected, const std::string& Actu
     if (!MoreE && !MoreA)
       return "texts differ only in their last line end";
     if (!MoreE || !MoreA || LineE != LineA)
-      return "first difference at line " + std::to_string(Line) + "\n  expected: " +
-             (MoreE ? Visible(LineE + "\n") : "(end of text)") +
+      return "first difference at line " + std::to_string(Line) +
+             "\n  expected: " + (MoreE ? Visible(LineE + "\n") : "(end of text)") +
              "  actual:   " + (MoreA ? Visible(LineA + "\n") : "(end of text)");
   }
 }
@@ -91,7 +93,8 @@ TEST_P(Golden, FormatsToExpectedBytes) {
 
 std::string CaseName(const testing::TestParamInfo<std::string>& Info) {
   std::string Name = Info.param;
-  std::replace_if(Name.begin(), Name.end(), [](char C) { return !std::isalnum(C); }, '_');
+  std::replace_if(
+      Name.begin(), Name.end(), [](char C) { return !std::isalnum(C); }, '_');
   return Name;
 }
 
