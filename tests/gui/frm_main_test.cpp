@@ -231,13 +231,17 @@ TEST_F(FrmMainTest, RunIgnoresASecondReformatAndDefersTheClose) {
   const QByteArray Original = ReadAll(Source);
   Choose(Source);
   bool StillOpenDuringRun = false;
+  bool EnabledDuringRun = false;
   QTimer::singleShot(0, Window.get(), [&] {
     ASSERT_TRUE(Window->RunInProgress());
+    EnabledDuringRun = Child<QToolButton>("btnReform")->isEnabled() &&
+                       Child<QCheckBox>("cbxDelphiSyntax")->isEnabled();
     Reformat();
     Window->close();
     StillOpenDuringRun = Window->isVisible();
   });
   Reformat();
+  EXPECT_TRUE(EnabledDuringRun);
   EXPECT_TRUE(StillOpenDuringRun);
   EXPECT_FALSE(Window->isVisible());
   EXPECT_TRUE(Messages.isEmpty());
@@ -330,7 +334,8 @@ TEST_F(FrmMainTest, AboutBoxShowsModallyUntilOk) {
   EXPECT_FALSE(Box->isVisible());
   bool ShownModally = false;
   QTimer::singleShot(0, Box, [&] {
-    ShownModally = Box->isVisible() && Box->isModal();
+    ShownModally = Box->isVisible() && Box->isModal() &&
+                   Box->focusWidget() == Box->findChild<QPushButton*>("OKButton");
     Box->findChild<QPushButton*>("OKButton")->click();
   });
   Child<QAction>("About1")->trigger();
