@@ -14,11 +14,11 @@ namespace {
 
 /// One spelling for every name of the same backup file.
 std::string BackupKey(const std::string& Path) {
-  const std::filesystem::path Backup = ChangeExt(Path, "BAK");
   std::error_code Error;
+  const std::filesystem::path Backup =
+      std::filesystem::absolute(ChangeExt(Path, "BAK"), Error).lexically_normal();
   const std::filesystem::path Canonical = std::filesystem::weakly_canonical(Backup, Error);
-  return Error ? std::filesystem::absolute(Backup, Error).lexically_normal().string()
-               : Canonical.string();
+  return Error ? Backup.string() : Canonical.string();
 }
 
 } // namespace

@@ -1,0 +1,77 @@
+// Temporary trees and captured runs for the command-line tests.
+#include "cli_test_support.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <sys/wait.h>
+
+namespace trellin::test {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ShellQuote(const std::string& S) {
+  std::string Q = "'";
+  for (const char C : S)
+    Q += C == '\'' ? std::string("'\\''") : std::string(1, C);
+  return Q + "'";
+}
+
+} // namespace
+
+tTempTree::tTempTree() {
+  std::string Pattern = (fs::temp_directory_path() / "trellin-cli-XXXXXX").string();
+  if (!mkdtemp(Pattern.data()))
+    throw std::runtime_error("mkdtemp failed");
+  Dir = Pattern;
+}
+
+tTempTree::~tTempTree() {
+  std::error_code Ignored;
+  fs::remove_all(Dir, Ignored);
+}
+
+void tTempTree::Write(const std::string& Rel, const std::string& Text) const {
+  const fs::path P = Dir / Rel;
+  fs::create_directories(P.parent_path());
+  std::ofstream(P, std::ios::binary) << Text;
+}
+
+std::vector<std::pair<std::string, std::string>> tTempTree::Snapshot() const {
+  std::vector<std::pair<std::string, std::string>> Files;
+  for (const auto& Entry : fs::recursive_directory_iterator(Dir))
+    if (Entry.is_regular_file())
+      Files.emplace_back(fs::relative(Entry.path(), Dir).string(), ReadBytes(Entry.path()));
+  std::sort(Files.begin(), Files.end());
+  return Files;
+}
+
+std::string ReadBytes(const fs::path& P) {
+  std::ifstream In(P, std::ios::binary);
+  std::ostringstream S;
+  S << In.rdbuf();
+  return S.str();
+}
+
+tRunResult RunProgram(const std::string& Exe, const std::vector<std::string>& Args,
+                      const fs::path& Cwd, const std::string& Input) {
+  const tTempTree Io;
+  Io.Write("in", Input);
+  std::string Command = "cd " + ShellQuote(Cwd.string()) + " && " + ShellQuote(Exe);
+  for (const std::string& A : Args)
+    Command += " " + ShellQuote(A);
+  Command += " <" + ShellQuote((Io / "in").string()) + " >" + ShellQuote((Io / "out").string()) +
+             " 2>" + ShellQuote((Io / "err").string());
+  const int Raw = std::system(Command.c_str());
+  tRunResult R;
+  R.Status = WIFEXITED(Raw) ? WEXITSTATUS(Raw) : -1;
+  R.Out = ReadBytes(Io / "out");
+  R.Err = ReadBytes(Io / "err");
+  return R;
+}
+
+} // namespace trellin::test

@@ -1,0 +1,48 @@
+// Helpers of the command-line tests: a temporary tree, small file access, and
+// a run of an executable with its output captured.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace trellin::test {
+
+/// A fresh directory, removed with everything in it at the end of the test.
+class tTempTree {
+public:
+  tTempTree();
+  ~tTempTree();
+  tTempTree(const tTempTree&) = delete;
+  tTempTree& operator=(const tTempTree&) = delete;
+
+  const std::filesystem::path& Root() const { return Dir; }
+  std::filesystem::path operator/(const std::string& Rel) const { return Dir / Rel; }
+  /// Writes Text to the file Rel, creating its directories.
+  void Write(const std::string& Rel, const std::string& Text) const;
+  /// Every file of the tree, by relative path, with its bytes.
+  std::vector<std::pair<std::string, std::string>> Snapshot() const;
+
+private:
+  std::filesystem::path Dir;
+};
+
+std::string ReadBytes(const std::filesystem::path& P);
+
+struct tRunResult {
+  int Status = -1;
+  std::string Out;
+  std::string Err;
+};
+
+/// Runs Exe with Args in the directory Cwd, standard input from Input.
+tRunResult RunProgram(const std::string& Exe, const std::vector<std::string>& Args,
+                      const std::filesystem::path& Cwd, const std::string& Input = "");
+
+/// The shipped trellin.
+inline tRunResult RunTrellin(const std::vector<std::string>& Args, const std::filesystem::path& Cwd,
+                             const std::string& Input = "") {
+  return RunProgram(TRELLIN_EXE, Args, Cwd, Input);
+}
+
+} // namespace trellin::test
