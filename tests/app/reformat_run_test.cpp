@@ -1,0 +1,145 @@
+// The reformat run on real files: backup, result, progress, byte-order mark,
+// symbolic links, the lock between runs, and runs on several threads.
+#include "app/reformat_run.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+#include "run_fixture.h"
+
+namespace trellin {
+namespace {
+
+using ReformatRunTest = RunFixture;
+
+const tRunOptions Delphi;
+
+TEST_F(ReformatRunTest, TheSourceBecomesTheBackupAndTheResultMatchesTheMemoryRun) {
+  const std::string Source = SampleSource();
+  PutFile(Path("UNIT1.PAS"), Source);
+  ::chmod(Path("UNIT1.PAS").c_str(), 0600);
+  std::vector<std::string> Messages;
+  ReformatFile(Path("UNIT1.PAS"), Delphi, [&](const std::string& Msg) { Messages.push_back(Msg); });
+
+  EXPECT_EQ(GetFile(Path("UNIT1.BAK")), Source);
+  EXPECT_EQ(GetFile(Path("UNIT1.PAS")), ReformatText(Source, Delphi));
+  EXPECT_EQ(Listing(), (std::vector<std::string>{"UNIT1.BAK", "UNIT1.PAS"}));
+  EXPECT_EQ(fs::status(Path("UNIT1.PAS")).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+
+  ASSERT_FALSE(Messages.empty());
+  EXPECT_TRUE(Messages.front().starts_with("Reading(")) << Messages.front();
+  EXPECT_TRUE(Messages.back().starts_with("Writing(")) << Messages.back();
+}
+
+TEST_F(ReformatRunTest, ASecondRunMakesTheFirstResultTheBackup) {
+  PutFile(Path("UNIT1.PAS"), SampleSource());
+  PutFile(Path("UNIT1.BAK"), "an older backup");
+  ReformatFile(Path("UNIT1.PAS"), Delphi);
+  const std::string First = GetFile(Path("UNIT1.PAS"));
+  ReformatFile(Path("UNIT1.PAS"), Delphi);
+  EXPECT_EQ(GetFile(Path("UNIT1.BAK")), First);
+  EXPECT_EQ(GetFile(Path("UNIT1.PAS")), ReformatText(First, Delphi));
+}
+
+TEST_F(ReformatRunTest, LineFeedResultHasNoCarriageReturnBeforeALineFeed) {
+  PutFile(Path("UNIT1.PAS"), SampleSource());
+  tRunOptions Lf;
+  Lf.LineEnd = tLineEnd::Lf;
+  ReformatFile(Path("UNIT1.PAS"), Lf);
+  const std::string Result = GetFile(Path("UNIT1.PAS"));
+  EXPECT_EQ(Result.find("\r\n"), std::string::npos);
+  std::string CrLf = ReformatText(SampleSource(), Delphi);
+  std::erase(CrLf, '\r');
+  EXPECT_EQ(Result, CrLf);
+}
+
+TEST_F(ReformatRunTest, AByteOrderMarkIsKeptInFrontAndNotFormatted) {
+  const std::string Mark = "\xEF\xBB\xBF";
+  const std::string Source = "program Demo; { remark at column 15 }\r\nbegin\r\nend.\r\n";
+  EXPECT_EQ(ReformatText(Mark + Source, Delphi), Mark + ReformatText(Source, Delphi));
+
+  PutFile(Path("UNIT1.PAS"), Mark + Source);
+  ReformatFile(Path("UNIT1.PAS"), Delphi);
+  EXPECT_EQ(GetFile(Path("UNIT1.PAS")), Mark + ReformatText(Source, Delphi));
+  EXPECT_EQ(GetFile(Path("UNIT1.BAK")), Mark + Source);
+}
+
+TEST_F(ReformatRunTest, ALinkIsLeftAsItIsAndItsTargetReformatted) {
+  fs::create_directory(Dir / "real");
+  PutFile(Path("real/UNIT1.PAS"), SampleSource());
+  fs::create_symlink("real/UNIT1.PAS", Dir / "LINK.PAS");
+  ReformatFile(Path("LINK.PAS"), Delphi);
+
+  EXPECT_EQ(fs::read_symlink(Dir / "LINK.PAS"), "real/UNIT1.PAS");
+  EXPECT_EQ(GetFile(Path("real/UNIT1.BAK")), SampleSource());
+  EXPECT_EQ(GetFile(Path("real/UNIT1.PAS")), ReformatText(SampleSource(), Delphi));
+  EXPECT_EQ(Listing(), (std::vector<std::string>{"LINK.PAS", "real"}));
+}
+
+/// Holds an advisory lock on a file as another run would.
+struct tForeignLock {
+  explicit tForeignLock(const std::string& Name) : Fd(::open(Name.c_str(), O_RDONLY)) {
+    ::flock(Fd, LOCK_EX);
+  }
+  ~tForeignLock() { ::close(Fd); }
+  int Fd;
+};
+
+// A run that is still reading holds the source; one that is writing holds
+// the backup, which its source has become. Either makes a new run wait.
+TEST_F(ReformatRunTest, ARunWaitsForAnotherRunOnTheSameFile) {
+  for (const char* Locked : {"UNIT1.PAS", "UNIT1.BAK"}) {
+    PutFile(Path("UNIT1.PAS"), SampleSource());
+    PutFile(Path("UNIT1.BAK"), "older");
+    auto Held = std::make_unique<tForeignLock>(Path(Locked));
+    std::thread Run([&] { ReformatFile(Path("UNIT1.PAS"), Delphi); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(GetFile(Path("UNIT1.BAK")), "older") << Locked;
+    Held.reset();
+    Run.join();
+    EXPECT_EQ(GetFile(Path("UNIT1.BAK")), SampleSource()) << Locked;
+  }
+}
+
+TEST_F(ReformatRunTest, RunsOnOtherFilesOfTheDirectoryDoNotWait) {
+  PutFile(Path("UNIT1.PAS"), SampleSource());
+  PutFile(Path("UNIT2.PAS"), SampleSource());
+  const tForeignLock Held(Path("UNIT1.PAS"));
+  ReformatFile(Path("UNIT2.PAS"), Delphi);
+  EXPECT_EQ(GetFile(Path("UNIT2.BAK")), SampleSource());
+}
+
+TEST(ReformatTextTest, RunsOnSeveralThreadsShareNoState) {
+  const std::string Sources[] = {SampleSource(), "{.DELPHI} unit U; interface end.",
+                                 "program P; begin try x := 1 finally end end."};
+  tRunOptions Plain;
+  Plain.DelphiSyntax = false;
+  std::vector<std::string> Expected;
+  for (const std::string& S : Sources) {
+    Expected.push_back(ReformatText(S, Plain));
+  }
+  std::vector<std::thread> Threads;
+  std::vector<int> Wrong(8, 0);
+  for (int T = 0; T < 8; ++T) {
+    Threads.emplace_back([&, T] {
+      for (int Round = 0; Round < 20; ++Round) {
+        const std::size_t Which = static_cast<std::size_t>(T + Round) % 3;
+        Wrong[T] += ReformatText(Sources[Which], Plain) != Expected[Which];
+      }
+    });
+  }
+  for (std::thread& T : Threads) {
+    T.join();
+  }
+  EXPECT_EQ(Wrong, std::vector<int>(8, 0));
+}
+
+} // namespace
+} // namespace trellin

@@ -1,0 +1,106 @@
+// Each failing step of a run: the error names the cause, and the user's text
+// survives under the file's name or as its backup.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include "app/io_error.h"
+#include "app/reformat_run.h"
+#include "run_fixture.h"
+
+namespace trellin {
+namespace {
+
+using RunFailureTest = RunFixture;
+
+const tRunOptions Delphi;
+
+TEST_F(RunFailureTest, ADirectoryIsRefusedAndLeftInPlace) {
+  fs::create_directory(Dir / "UNIT1.PAS");
+  EXPECT_EQ(Outcome([&] { ReformatFile(Path("UNIT1.PAS"), Delphi); }), IoErrorMessage(EISDIR));
+  EXPECT_EQ(Listing(), std::vector<std::string>{"UNIT1.PAS"});
+}
+
+// The older backup may be the only copy left by an earlier failed run.
+TEST_F(RunFailureTest, AMissingSourceErasesNoBackup) {
+  PutFile(Path("UNIT1.BAK"), "only copy");
+  EXPECT_EQ(Outcome([&] { ReformatFile(Path("UNIT1.PAS"), Delphi); }), IoErrorMessage(ENOENT));
+  EXPECT_EQ(GetFile(Path("UNIT1.BAK")), "only copy");
+}
+
+// Its own backup name: erasing the "older backup" would erase the source.
+TEST_F(RunFailureTest, AFileNamedLikeItsBackupIsRefused) {
+  PutFile(Path("UNIT1.BAK"), SampleSource());
+  EXPECT_EQ(Outcome([&] { ReformatFile(Path("UNIT1.BAK"), Delphi); }), IoErrorMessage(EEXIST));
+  EXPECT_EQ(GetFile(Path("UNIT1.BAK")), SampleSource());
+}
+
+TEST_F(RunFailureTest, AReadOnlyDirectoryMakesTheRenameFail) {
+  const std::string Result = InChild([&] {
+    PutFile(Path("UNIT1.PAS"), SampleSource());
+    ::chmod(Dir.c_str(), 0555);
+    return Outcome([&] { ReformatFile(Path("UNIT1.PAS"), Delphi); });
+  });
+  EXPECT_EQ(Result, IoErrorMessage(EACCES));
+  EXPECT_EQ(Listing(), std::vector<std::string>{"UNIT1.PAS"});
+  EXPECT_EQ(GetFile(Path("UNIT1.PAS")), SampleSource());
+}
+
+TEST_F(RunFailureTest, AnUnreadableOlderBackupStopsTheRunBeforeTheRename) {
+  const std::string Result = InChild([&] {
+    PutFile(Path("UNIT1.PAS"), SampleSource());
+    PutFile(Path("UNIT1.BAK"), "older");
+    ::chmod(Path("UNIT1.BAK").c_str(), 0);
+    return Outcome([&] { ReformatFile(Path("UNIT1.PAS"), Delphi); });
+  });
+  EXPECT_EQ(Result, IoErrorMessage(EEXIST));
+  EXPECT_EQ(GetFile(Path("UNIT1.PAS")), SampleSource());
+  EXPECT_EQ(GetFile(Path("UNIT1.BAK")), "older");
+}
+
+TEST_F(RunFailureTest, AnUnreadableSourceGetsItsNameBackAndNoResult) {
+  const std::string Result = InChild([&] {
+    PutFile(Path("UNIT1.PAS"), SampleSource());
+    ::chmod(Path("UNIT1.PAS").c_str(), 0200);
+    return Outcome([&] { ReformatFile(Path("UNIT1.PAS"), Delphi); });
+  });
+  EXPECT_EQ(Result, IoErrorMessage(EACCES));
+  EXPECT_EQ(Listing(), std::vector<std::string>{"UNIT1.PAS"});
+  EXPECT_EQ(GetFile(Path("UNIT1.PAS")), SampleSource());
+}
+
+// The directory turns read-only while the backup is read, after the rename.
+TEST_F(RunFailureTest, AResultThatCannotBeCreatedLeavesTheBackup) {
+  const std::string Result = InChild([&] {
+    PutFile(Path("UNIT1.PAS"), SampleSource());
+    return Outcome([&] {
+      ReformatFile(Path("UNIT1.PAS"), Delphi,
+                   [&](const std::string&) { ::chmod(Dir.c_str(), 0555); });
+    });
+  });
+  EXPECT_EQ(Result, IoErrorMessage(EACCES));
+  EXPECT_EQ(Listing(), std::vector<std::string>{"UNIT1.BAK"});
+  EXPECT_EQ(GetFile(Path("UNIT1.BAK")), SampleSource());
+}
+
+TEST_F(RunFailureTest, AFullDiskLeavesAPartialResultAndTheWholeBackup) {
+  constexpr rlim_t Limit = 100;
+  const std::string Result = InChild(
+      [&] {
+        PutFile(Path("UNIT1.PAS"), SampleSource());
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit Small{Limit, Limit};
+        ::setrlimit(RLIMIT_FSIZE, &Small);
+        return Outcome([&] { ReformatFile(Path("UNIT1.PAS"), Delphi); });
+      },
+      false);
+  EXPECT_EQ(Result, IoErrorMessage(EFBIG));
+  EXPECT_EQ(GetFile(Path("UNIT1.BAK")), SampleSource());
+  EXPECT_EQ(fs::file_size(Path("UNIT1.PAS")), Limit);
+}
+
+} // namespace
+} // namespace trellin

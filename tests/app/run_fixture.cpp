@@ -1,0 +1,126 @@
+// The temporary directories and child processes of the run tests.
+#include "run_fixture.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/io_error.h"
+
+namespace trellin {
+
+namespace {
+
+constexpr uid_t Nobody = 65534;
+
+void WriteAll(int Fd, const std::string& S) {
+  for (std::size_t Done = 0; Done < S.size();) {
+    const ssize_t N = ::write(Fd, S.data() + Done, S.size() - Done);
+    if (N <= 0) {
+      return;
+    }
+    Done += static_cast<std::size_t>(N);
+  }
+}
+
+std::string ReadAllFd(int Fd) {
+  std::string S;
+  char Chunk[4096];
+  for (ssize_t N; (N = ::read(Fd, Chunk, sizeof Chunk)) > 0;) {
+    S.append(Chunk, static_cast<std::size_t>(N));
+  }
+  return S;
+}
+
+} // namespace
+
+void RunFixture::SetUp() {
+  const auto* Info = testing::UnitTest::GetInstance()->current_test_info();
+  Dir = fs::temp_directory_path() / ("trellin_run_" + std::to_string(::getpid()) + "_" +
+                                     Info->test_suite_name() + "_" + Info->name());
+  fs::remove_all(Dir);
+  fs::create_directories(Dir);
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(Dir.c_str(), Nobody, Nobody), 0);
+  }
+}
+
+void RunFixture::TearDown() {
+  std::error_code Ignored;
+  fs::permissions(Dir, fs::perms::owner_all, fs::perm_options::add, Ignored);
+  for (const auto& Entry : fs::recursive_directory_iterator(Dir, Ignored)) {
+    if (Entry.is_directory() && !Entry.is_symlink()) {
+      fs::permissions(Entry.path(), fs::perms::owner_all, fs::perm_options::add, Ignored);
+    }
+  }
+  fs::remove_all(Dir, Ignored);
+}
+
+std::vector<std::string> RunFixture::Listing() const {
+  std::vector<std::string> Names;
+  for (const auto& Entry : fs::directory_iterator(Dir)) {
+    Names.push_back(Entry.path().filename().string());
+  }
+  std::sort(Names.begin(), Names.end());
+  return Names;
+}
+
+void PutFile(const std::string& Name, const std::string& Text) {
+  std::ofstream(Name, std::ios::binary) << Text;
+}
+
+std::string GetFile(const std::string& Name) {
+  std::ifstream In(Name, std::ios::binary);
+  std::ostringstream S;
+  S << In.rdbuf();
+  return S.str();
+}
+
+std::string SampleSource() {
+  std::string S = "program Demo;\r\nvar i: integer;\r\nbegin\r\n";
+  for (int Line = 0; Line < 100; ++Line) {
+    S += "  i := i + " + std::to_string(Line) + "; { step }\r\n";
+  }
+  return S + "end.\r\n";
+}
+
+std::string InChild(const std::function<std::string()>& Body, bool Unprivileged) {
+  int Pipe[2];
+  if (::pipe(Pipe) != 0) {
+    return "no pipe";
+  }
+  const pid_t Child = ::fork();
+  if (Child == 0) {
+    ::close(Pipe[0]);
+    std::string Result;
+    if (Unprivileged && ::geteuid() == 0 && (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)) {
+      Result = "cannot drop privileges";
+    } else {
+      Result = Body();
+    }
+    WriteAll(Pipe[1], Result);
+    ::_exit(0);
+  }
+  ::close(Pipe[1]);
+  std::string Result = ReadAllFd(Pipe[0]);
+  ::close(Pipe[0]);
+  int Status = 0;
+  ::waitpid(Child, &Status, 0);
+  if (!WIFEXITED(Status)) {
+    return "child died: " + Result;
+  }
+  return Result;
+}
+
+std::string Outcome(const std::function<void()>& Step) {
+  try {
+    Step();
+  } catch (const EInOutError& E) {
+    return E.what();
+  }
+  return "ok";
+}
+
+} // namespace trellin
