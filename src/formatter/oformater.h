@@ -126,7 +126,13 @@ private:
   void CloseRoutine();
   void CloseStatement(std::uint8_t Code);
   void CloseAsmStatement();
+  /// Writes the inserted ENDs of the loop blocks from Code down; returns the
+  /// first other code popped.
   std::uint8_t CloseInsertedLoopBlocks(std::uint8_t Code);
+  /// The END of a block inside statements; false when a word such as ELSE
+  /// follows it on the same line.
+  bool WriteInnerEnd();
+  void CopySemicolonAndEndLine();
 
   // --- Statement headers (statement_headers.cpp) ---------------------------
   void FormatIf();
@@ -136,7 +142,10 @@ private:
   void FormatHeader(std::uint8_t Terminator);
   void BreakAtWord(std::uint8_t Word, std::uint8_t Terminator);
   void BreakAtParen(unsigned n, std::uint8_t Terminator);
-  void CopyHeaderUnbroken(std::uint8_t Terminator);
+  /// Whether breaking Line before every Word gives pieces that fit.
+  bool TryBreakAt(std::string Line, std::uint8_t Word) const;
+  /// Moves to the next token of a header and loads it; false at the end of
+  /// the list or on the terminator, which is left for the main loop.
   bool NextHeaderToken(std::uint8_t Terminator);
 
   // --- Module structure (module_structure.cpp) -----------------------------

@@ -1,0 +1,261 @@
+// Statement blocks: BEGIN, CASE, TRY and REPEAT open them, ELSE, EXCEPT,
+// FINALLY and UNTIL divide or end them, and END closes them with a remark
+// that names what it closes.
+#include "formatter/oformater.h"
+
+namespace trellin {
+
+namespace {
+
+/// Blocks after whose END an empty line follows.
+constexpr tCodeSet ClosedCompound = CodeSet({rwFor, rwIf, rwTry, rwWhile, rwWith});
+/// CloseStack codes that an END writes as its remark.
+constexpr tCodeSet RemarkWords = CodeSet({rwFor, rwIf, rwWhile, rwWith});
+
+} // namespace
+
+void oFormater::FormatBegin() {
+  Section = 0;
+  // DO BEGIN, THEN BEGIN and ELSE BEGIN stay on one line.
+  if (Column == 0)
+    WriteIndent();
+  else
+    Blank();
+  EmitToken();
+  EndLineIfAny();
+  ++BlockDepth;
+  BlockStack.Push(rwBegin);
+
+  if (PeekSymbolIn(-1, CodeSet({syColon}))) {
+    CloseStack.Push(rwBegin);
+  } else if (PeekWordIn(-1, CodeSet({rwElse}))) {
+    if (PeekSymbolIn(-2, CodeSet({sySemicolon})) || !InIf)
+      CloseStack.Push(rwBegin);
+    else if (CloseStack.Top() != rwIf)
+      CloseStack.Push(rwIf);
+  }
+}
+
+void oFormater::FormatCase() {
+  InIf = false;
+  BlockStack.Push(rwCase);
+  NewLine();
+  WriteIndent();
+  EmitToken();
+  ++CaseDepth;
+}
+
+void oFormater::FormatElse() {
+  // END ELSE stays on one line: the END has left a blank after itself.
+  if (!PeekWordIn(-1, CodeSet({rwEnd}))) {
+    EndLineIfAny();
+    if (PeekSymbolIn(-1, CodeSet({sySemicolon}))) {
+      if (!PeekWordIn(-2, CodeSet({rwEnd})))
+        NewLine();
+    } else if (!InIf) {
+      NewLine();
+    }
+    WriteIndent();
+  }
+  EmitToken();
+  if (PeekWordIn(1, CodeSet({rwBegin})))
+    return;
+  // Only the CASE's own ELSE follows a ";"; any other belongs to an IF.
+  if (BlockStack.Top() == rwCase && PeekSymbolIn(-1, CodeSet({sySemicolon}))) {
+    WriteBlank();
+    WriteText(ReservedText(rwBegin));
+    BlockStack.Push(rwElse);
+    ++BlockDepth;
+    if constexpr (MarkInserted)
+      WriteText(" {<begin>}");
+    NewLine();
+  } else {
+    NewLine();
+    ++HangDepth;
+  }
+}
+
+void oFormater::FormatTry() {
+  EndLineIfAny();
+  WriteIndent();
+  EmitToken();
+  EndLineIfAny();
+  BlockStack.Push(rwTry);
+  ++BlockDepth;
+}
+
+void oFormater::FormatExceptFinally() {
+  EndLineIfAny();
+  // The word lines up with its TRY; the statements after it do not.
+  --BlockDepth;
+  WriteIndent();
+  ++BlockDepth;
+  EmitToken();
+  EndLineIfAny();
+}
+
+void oFormater::FormatRepeat() {
+  InIf = false;
+  if (!BlankLineDone)
+    NewLine();
+  BlankLineDone = false;
+  WriteIndent();
+  EmitToken();
+  EndLineIfAny();
+  ++RepeatDepth;
+}
+
+void oFormater::FormatUntil() {
+  --RepeatDepth;
+  WriteIndent();
+  EmitToken();
+}
+
+void oFormater::FormatEnd() {
+  InIf = false;
+  // An asm statement's END closes the assembler text, not a block.
+  if (Cur()->EndsAsm && BlockDepth > 0)
+    CloseAsmStatement();
+  else
+    CloseBlock();
+}
+
+void oFormater::CloseBlock() {
+  std::uint8_t Code = BlockStack.Pop();
+  for (bool Again = true; Again;) {
+    Again = false;
+    switch (Code) {
+    case rwInitialization:
+      if (UnitPart == rwInitialization) {
+        DecClamp(BlockDepth);
+        EndLineIfAny();
+        EmitToken();
+        WriteRemark(Names.Pop());
+        CopyUntilSymbol(syPeriod);
+        return;
+      }
+      break;
+    case rwBegin:
+    case rwTry:
+      DecClamp(BlockDepth);
+      break;
+    case rwCase:
+      DecClamp(CaseDepth);
+      break;
+    case rwDo:
+      Code = CloseInsertedLoopBlocks(Code);
+      Again = true;
+      break;
+    case rwElse:
+      Code = BlockStack.Pop();
+      DecClamp(BlockDepth);
+      EndLineIfAny();
+      WriteIndent();
+      WriteText(ReservedText(rwEnd));
+      WriteText(";");
+      if constexpr (MarkInserted)
+        WriteText(" {<end>}");
+      NewLine();
+      DecClamp(CaseDepth);
+      break;
+    default:
+      break;
+    }
+  }
+  if (BlockDepth == 0)
+    CloseRoutine();
+  else
+    CloseStatement(Code);
+}
+
+std::uint8_t oFormater::CloseInsertedLoopBlocks(std::uint8_t Code) {
+  if (Code != rwDo)
+    return Code;
+  EndLineIfAny();
+  while (Code == rwDo) {
+    DecClamp(BlockDepth);
+    WriteIndent();
+    WriteText(ReservedText(rwEnd));
+    WriteWordRemark(CloseStack.Top());
+    CloseStack.Pop();
+    WriteText(";");
+    if constexpr (MarkInserted)
+      WriteText(" {<end>}");
+    NewLine();
+    Code = BlockStack.Pop();
+  }
+  return Code;
+}
+
+void oFormater::CloseRoutine() {
+  EndLineIfAny();
+  WriteLevelMarks();
+  EmitToken();
+  WriteRemark(Names.Pop());
+  if (PeekSymbolIn(1, CodeSet({sySemicolon}))) {
+    CopyUntilSymbol(sySemicolon);
+    NewLine();
+  } else if (PeekSymbolIn(1, CodeSet({syPeriod}))) {
+    CopyUntilSymbol(syPeriod);
+    NewLine();
+    return;
+  }
+  NewLine();
+  NewLine();
+  BlankLineDone = true;
+  DecClamp(DeclLevel);
+  BlockStack.Clear();
+  CloseStack.Clear();
+}
+
+bool oFormater::WriteInnerEnd() {
+  EndLineIfAny();
+  WriteIndent();
+  EmitToken();
+  // END ELSE and the like continue the line.
+  if (PeekSymbolIn(1, CodeSet({sySemicolon})) || PeekWordIn(1, CodeSet({rwEnd})))
+    return true;
+  WriteBlank();
+  return false;
+}
+
+void oFormater::CopySemicolonAndEndLine() {
+  if (PeekSymbolIn(1, CodeSet({sySemicolon})))
+    CopyUntilSymbol(sySemicolon);
+  NewLine();
+}
+
+void oFormater::CloseStatement(std::uint8_t Code) {
+  if (!WriteInnerEnd())
+    return;
+  if (Code == rwCase) {
+    WriteWordRemark(rwCase);
+    CopySemicolonAndEndLine();
+    // This END closes the loop blocks inserted around the CASE as well, and
+    // nothing else: whatever else lies below the CASE stays open.
+    const std::uint8_t Below = CloseInsertedLoopBlocks(BlockStack.Pop());
+    if (Below != 0)
+      BlockStack.Push(Below);
+    return;
+  }
+  if (Code == rwTry) {
+    WriteWordRemark(rwTry);
+  } else if (InSet(RemarkWords, CloseStack.Top())) {
+    WriteWordRemark(CloseStack.Top());
+    Code = CloseStack.Pop();
+  } else if (CloseStack.Top() == rwBegin) {
+    CloseStack.Pop();
+  }
+  CopySemicolonAndEndLine();
+  if (InSet(ClosedCompound, Code) && !PeekWordIn(1, CodeSet({rwEnd, rwUntil})))
+    NewLine();
+  if (BlockStack.Top() == rwCase)
+    NewLine();
+}
+
+void oFormater::CloseAsmStatement() {
+  if (WriteInnerEnd())
+    CopySemicolonAndEndLine();
+}
+
+} // namespace trellin
