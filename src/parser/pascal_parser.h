@@ -41,10 +41,52 @@ protected:
   void DoString(std::string_view Text) override;
   void DoSymbol(std::string_view Text) override;
 
-  // Comment capture (comment_capture.cpp). Declarations of its helpers
-  // (AttachComment, ReadTextAt, SearchBack, IsGeneratedComment, FindAsmEnd,
-  // ...) go below.
+  // Comment capture (comment_capture.cpp, verbatim_regions.cpp).
+
+  /// Hangs Rec at the end of the last token's ring; an empty list first gets
+  /// an anchor token of kind tkNone.
   void AttachComment(tComment* Rec);
+  /// The source text of [Pos, Pos + Count), read through the reader; empty
+  /// when Pos cannot be reached. Leaves the reader just past the text.
+  std::string ReadTextAt(std::int32_t Pos, std::int32_t Count);
+  /// Fills Rec with the source text of [StartPos, EndPos) as an own-line
+  /// record.
+  void ReadVerbatim(std::int32_t StartPos, std::int32_t EndPos, tComment& Rec);
+
+  // Recognisers on the text of the comment being handled.
+  bool IsGeneratedComment(std::string_view Text);
+  static bool IsDelphiSwitch(std::string_view Text);
+  static bool IsFormatOff(std::string_view Text);
+  static bool IsFillerComment(std::string_view Text);
+
+  // Searches around the comment being handled (CurStart, CurEnd); each one
+  // leaves the reader at CurEnd.
+  /// Just past the "}" of the next comment beginning ".F+", or the end.
+  std::int32_t FindFormatOn();
+  /// The offset of the nearest Ch (either case) before the comment; 0 when
+  /// there is none.
+  std::int32_t SearchBack(char Ch);
+  /// The comment's column, as the line feed before it gives it.
+  std::uint8_t SourceColumn();
+
+  /// After the word ASM: the span from its A to the E of its END, or to the
+  /// end of the input; Found tells which. Leaves the reader at Stop.
+  void FindAsmEnd(std::int32_t& Start, std::int32_t& Stop, bool& Found);
+  /// After the word INLINE: the span of its body through the ")" and a ";"
+  /// right after it, or to the end of the input.
+  void FindInlineEnd(std::int32_t& Start, std::int32_t& Stop);
+
+private:
+  std::int32_t CurStart = 0; ///< span of the comment being handled
+  std::int32_t CurEnd = 0;
+  /// The next word is the END at which scanning resumed after an asm block.
+  bool AsmEndNext = false;
+
+  /// The record of a comment of at most 255 characters, or null when it is
+  /// dropped.
+  tComment* CaptureShortComment(std::string Text);
+  void CaptureAsm();
+  void CaptureInline();
 };
 
 } // namespace trellin

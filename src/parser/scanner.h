@@ -36,6 +36,28 @@ protected:
   virtual void DoOtherChar(char Ch);
   virtual void DoString(std::string_view Text);
   virtual void DoSymbol(std::string_view Text);
+
+  /// Offset of the first character of the word that DoWord is handling.
+  std::int32_t WordStart = 0;
+
+private:
+  // The lexeme being collected; reused so that scanning allocates nothing
+  // once it has grown to the longest lexeme.
+  std::string Lexeme;
+
+  void GiveBack(char Ch) { UnGetStr(std::string_view(&Ch, 1)); }
+  void ScanWord(char First);
+  void ScanBrace();
+  void ScanParen();
+  void ScanParenComment(std::int32_t StartPos);
+  void ScanQuoted();
+  void ScanCharCode();
+  /// Raises ":", ">", "<" or "." alone or joined with the next character.
+  void ScanPairSymbol(char First);
+  void ReadDigits();
+  void ReadNumber();
+  /// Appends the hexadecimal digits after a "$" already in Lexeme.
+  void ReadHexNumber();
 };
 
 } // namespace trellin

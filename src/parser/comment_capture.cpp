@@ -1,0 +1,186 @@
+// Comment capture: turns comment spans and directives into comment records,
+// drops the remarks that the formatter wrote on an earlier run and the
+// separator comments, and hangs every record on the token before it.
+#include <utility>
+
+#include "app/text_helpers.h"
+#include "lexicon/ascii_fold.h"
+#include "lexicon/token_factory.h"
+#include "lexicon/word_tables.h"
+#include "parser/pascal_parser.h"
+
+namespace trellin {
+
+namespace {
+
+// Records of this length or more are kept as long blocks: placed at column
+// 0 and never taken for a remark, filler or control comment.
+constexpr std::int32_t LongCommentLen = 256;
+
+bool IsBraceComment(std::string_view Text) {
+  return !Text.empty() && Text.front() == '{';
+}
+
+// The text between the brackets of a brace comment (Text holds at least two
+// characters).
+std::string_view BraceInner(std::string_view Text) {
+  return Text.substr(1, Text.size() - 2);
+}
+
+// Whether Text is a brace comment whose inner text begins with Prefix, in
+// any letter case.
+bool BraceTextBegins(std::string_view Text, std::string_view Prefix) {
+  if (!IsBraceComment(Text))
+    return false;
+  const std::string_view Inner = BraceInner(Text);
+  return Inner.size() >= Prefix.size() && FoldEqual(Inner.substr(0, Prefix.size()), Prefix);
+}
+
+bool IsLineEnd(char Ch) {
+  return Ch == '\r' || Ch == '\n';
+}
+
+} // namespace
+
+void oPParser::DoComment(std::int32_t StartPos, std::int32_t EndPos) {
+  const std::int32_t Len = EndPos - StartPos;
+  if (Len <= 1)
+    return;
+  CurStart = StartPos;
+  CurEnd = EndPos;
+  tComment* Rec = nullptr;
+  if (Len >= LongCommentLen) {
+    Rec = Tokens.NewComment();
+    Rec->InitBuf(ReadTextAt(StartPos, Len));
+    Rec->Kind = ckAtColumn;
+  } else {
+    Rec = CaptureShortComment(ReadTextAt(StartPos, Len));
+    if (Rec == nullptr)
+      return; // dropped comments make no progress report
+  }
+  AttachComment(Rec);
+  ReportProgress(Lines);
+}
+
+tComment* oPParser::CaptureShortComment(std::string Text) {
+  if (IsGeneratedComment(Text))
+    return nullptr;
+  tComment* Rec = nullptr;
+  if (IsDelphiSwitch(Text)) {
+    DelphiSyntax = true;
+    Rec = Tokens.NewComment();
+    ReadVerbatim(CurStart, CurEnd, *Rec);
+  } else if (IsFormatOff(Text)) {
+    const std::int32_t RegionEnd = FindFormatOn();
+    Rec = Tokens.NewComment();
+    ReadVerbatim(CurStart, RegionEnd, *Rec);
+  } else if (!IsFillerComment(Text)) {
+    Rec = Tokens.NewComment();
+    Rec->InitBuf(std::move(Text));
+    Rec->Kind = ckAtColumn;
+    // Column 0 would mean "on a new line", which would put an empty line
+    // before a comment that opens the file.
+    Rec->SetColumn(CurStart == 0 ? 1 : SourceColumn());
+  }
+  return Rec;
+}
+
+void oPParser::DoDirective(std::string_view Text) {
+  tComment* Rec = Tokens.NewComment();
+  Rec->Init(Text);
+  Rec->Kind = ckOwnLine;
+  AttachComment(Rec);
+  ReportProgress(Lines);
+}
+
+void oPParser::AttachComment(tComment* Rec) {
+  Rec->Next = nullptr;
+  if (Tokens.Count() == 0)
+    Tokens.Append(tToken{}); // the anchor for comments before the first token
+  tToken* T = Tokens.Last();
+  if (T->CommentRing == nullptr) {
+    Rec->Next = Rec;
+  } else {
+    Rec->Next = T->CommentRing->Next;
+    T->CommentRing->Next = Rec;
+  }
+  T->CommentRing = Rec;
+}
+
+std::string oPParser::ReadTextAt(std::int32_t Pos, std::int32_t Count) {
+  std::string Text;
+  if (!GotoPos(Pos))
+    return Text;
+  Text.resize(static_cast<std::size_t>(Count));
+  for (char& Ch : Text)
+    Ch = GetChar();
+  return Text;
+}
+
+void oPParser::ReadVerbatim(std::int32_t StartPos, std::int32_t EndPos, tComment& Rec) {
+  Rec.InitBuf(ReadTextAt(StartPos, EndPos - StartPos));
+  Rec.Kind = ckOwnLine;
+}
+
+bool oPParser::IsGeneratedComment(std::string_view Text) {
+  if (!IsBraceComment(Text))
+    return false;
+  const std::string Inner = Trim(BraceInner(Text));
+  std::uint8_t Code = 0;
+  if (FindReserved(Inner, Code))
+    return IsEndRemarkWord(Code);
+  if (Inner.find_first_of("\n\r ") != std::string::npos)
+    return false;
+  // A remark of one word counts as generated only right after END.
+  const std::int32_t P = SearchBack('E');
+  bool Generated = false;
+  if (CurStart - P < 6 && GotoPos(P - 1)) {
+    std::string W = GetChars(5);
+    if (!W.empty() && IsLineEnd(W.front()))
+      W.front() = ' '; // END at the start of a line
+    W = UpStr(Trim(W));
+    if (!W.empty() && W.front() == '}')
+      W.erase(0, 1);
+    if (!W.empty() && W.back() == '{')
+      W.pop_back();
+    Generated = W == "END";
+  }
+  GotoPos(CurEnd);
+  return Generated;
+}
+
+bool oPParser::IsDelphiSwitch(std::string_view Text) {
+  return BraceTextBegins(Text, ".DELPHI");
+}
+
+bool oPParser::IsFormatOff(std::string_view Text) {
+  return BraceTextBegins(Text, ".F-");
+}
+
+bool oPParser::IsFillerComment(std::string_view Text) {
+  if (!IsBraceComment(Text))
+    return false;
+  const std::string_view Inner = BraceInner(Text);
+  return Inner.empty() || Inner.find_first_not_of(Inner.front()) == std::string_view::npos;
+}
+
+std::int32_t oPParser::SearchBack(char Ch) {
+  const char Wanted = FoldChar(Ch);
+  std::int32_t P = CurStart;
+  char Cur = '\xff';
+  while (P > 0 && FoldChar(Cur) != Wanted) {
+    --P;
+    if (!GotoPos(P))
+      break;
+    ClearPushBack();
+    Cur = GetChar();
+  }
+  GotoPos(CurEnd);
+  return P;
+}
+
+std::uint8_t oPParser::SourceColumn() {
+  return static_cast<std::uint8_t>(CurStart - SearchBack('\n'));
+}
+
+} // namespace trellin

@@ -1,0 +1,46 @@
+// The Pascal parser's events: each lexeme becomes a token through the token
+// factory, except the regions after ASM and INLINE, which are kept verbatim.
+#include "parser/pascal_parser.h"
+
+#include "lexicon/token_factory.h"
+#include "lexicon/word_tables.h"
+
+namespace trellin {
+
+oPParser::oPParser() {
+  ReportProgress(1);
+}
+
+void oPParser::DoWord(std::string_view Text) {
+  std::uint8_t Code = 0;
+  FindReserved(Text, Code);
+  if (Code == rwAsm) {
+    CaptureAsm(); // the block goes into a record; ASM itself makes no token
+  } else {
+    AddWordToken(Text, Tokens);
+    if (AsmEndNext) {
+      AsmEndNext = false;
+      Tokens.Last()->EndsAsm = true;
+    }
+    if (Code == rwInline)
+      CaptureInline();
+  }
+  ReportProgress(Lines);
+}
+
+void oPParser::DoNumber(std::string_view Text) {
+  AddNumberToken(Text, Tokens);
+  ReportProgress(Lines);
+}
+
+void oPParser::DoString(std::string_view Text) {
+  AddStringToken(Text, Tokens);
+  ReportProgress(Lines);
+}
+
+void oPParser::DoSymbol(std::string_view Text) {
+  AddSymbolToken(Text, Tokens);
+  ReportProgress(Lines);
+}
+
+} // namespace trellin

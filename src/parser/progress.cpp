@@ -1,0 +1,37 @@
+// Progress reports of reading and writing, at most one per 15 lines.
+#include <string_view>
+
+#include "parser/pascal_parser.h"
+
+namespace trellin {
+
+thread_local std::int32_t LastProgress = 0;
+
+namespace {
+
+constexpr std::string_view ProgressWords[2] = {"Reading", "Writing"};
+
+} // namespace
+
+void oPParser::ReportProgress(std::int32_t Count) {
+  if constexpr (!ProgressEnabled && !ProgressEnabled2)
+    return;
+  if (Count == 1 || Count == -1) { // the start of a phase
+    LastProgress = 0;
+    return;
+  }
+  const bool Writing = Count < 0;
+  const std::int64_t N = Writing ? -std::int64_t{Count} : Count;
+  if (LastProgress + std::int64_t{15} > N)
+    return;
+  if (OnProgress) {
+    std::string Msg(ProgressWords[Writing]);
+    Msg += '(';
+    Msg += std::to_string(N);
+    Msg += ')';
+    OnProgress(*this, Msg);
+  }
+  LastProgress = static_cast<std::int32_t>(N);
+}
+
+} // namespace trellin

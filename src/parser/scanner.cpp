@@ -1,0 +1,280 @@
+// The scanner: dispatches on each character of the source and collects the
+// lexeme that it starts.
+#include "parser/scanner.h"
+
+#include <utility>
+
+#include "lexicon/ascii_fold.h"
+
+namespace trellin {
+
+namespace {
+
+bool IsDigit(char Ch) {
+  return Ch >= '0' && Ch <= '9';
+}
+
+// Letters, digits and "_" continue an identifier; Up is already folded.
+bool IsWordChar(char Up) {
+  return (Up >= 'A' && Up <= 'Z') || Up == '_' || IsDigit(Up);
+}
+
+bool IsHexDigit(char Up) {
+  return IsDigit(Up) || (Up >= 'A' && Up <= 'F');
+}
+
+bool EndsWithStarParen(const std::string& S) {
+  return S.size() >= 2 && S[S.size() - 2] == '*' && S.back() == ')';
+}
+
+} // namespace
+
+oParser::oParser() {
+  // Line feeds are characters like any other to the scanner.
+  SkipChars.reset();
+}
+
+void oParser::ScanFile(const std::string& Name) {
+  if (OpenFile(Name))
+    Scan();
+  else
+    ErrorCode = 2;
+}
+
+void oParser::ScanText(std::string Text, std::string Name) {
+  if (OpenText(std::move(Text), std::move(Name)))
+    Scan();
+  else
+    ErrorCode = 2;
+}
+
+void oParser::NoMoreText() {
+  EndReached = true;
+}
+
+void oParser::Scan() {
+  while (!EndReached) {
+    const char Ch = GetChar();
+    const char Up = FoldChar(Ch);
+    switch (Up) {
+    case '+':
+    case '-':
+    case '*':
+    case '/':
+    case '=':
+    case '^':
+    case ',':
+    case ';':
+    case '[':
+    case ']':
+    case ')':
+    case '@':
+      DoSymbol(std::string_view(&Ch, 1));
+      break;
+    case '(':
+      ScanParen();
+      break;
+    case '{':
+      ScanBrace();
+      break;
+    case ':':
+    case '>':
+    case '<':
+    case '.':
+      ScanPairSymbol(Ch);
+      break;
+    case '$':
+      Lexeme.assign(1, Ch);
+      ReadHexNumber();
+      DoNumber(Lexeme);
+      break;
+    case '#':
+      ScanCharCode();
+      break;
+    case '\'':
+      ScanQuoted();
+      break;
+    default:
+      if (IsDigit(Up)) {
+        Lexeme.assign(1, Ch);
+        ReadNumber();
+        DoNumber(Lexeme);
+      } else if (IsWordChar(Up)) {
+        ScanWord(Ch);
+      } else {
+        DoOtherChar(Ch);
+      }
+    }
+  }
+}
+
+void oParser::ScanWord(char First) {
+  WordStart = Position - 1;
+  Lexeme.assign(1, First);
+  for (;;) {
+    const char Ch = GetChar();
+    if (!IsWordChar(FoldChar(Ch)) || EndReached) {
+      GiveBack(Ch);
+      break;
+    }
+    Lexeme += Ch;
+  }
+  DoWord(Lexeme);
+}
+
+void oParser::ScanPairSymbol(char First) {
+  const char Ch = GetChar();
+  const bool Joined = First == '.' ? Ch == '.' : Ch == '=' || (First == '<' && Ch == '>');
+  if (!Joined)
+    GiveBack(Ch);
+  const char Text[2] = {First, Ch};
+  DoSymbol(std::string_view(Text, Joined ? 2 : 1));
+}
+
+void oParser::ScanBrace() {
+  const std::int32_t StartPos = Position - 1;
+  char Ch = GetChar();
+  if (Ch == '$') {
+    Lexeme = "{$";
+    do {
+      Ch = GetChar();
+      Lexeme += Ch;
+    } while (Ch != '}' && !EndReached);
+    DoDirective(Lexeme);
+  } else if (Ch != '}') { // "{}" is dropped without an event
+    while (Ch != '}' && !EndReached)
+      Ch = GetChar();
+    DoComment(StartPos, Position);
+  }
+}
+
+void oParser::ScanParen() {
+  const std::int32_t StartPos = Position - 1;
+  const char Ch = GetChar();
+  if (Ch == '*') {
+    ScanParenComment(StartPos);
+  } else {
+    GiveBack(Ch);
+    DoSymbol("(");
+  }
+}
+
+void oParser::ScanParenComment(std::int32_t StartPos) {
+  char Ch = GetChar();
+  if (Ch == '$') {
+    Lexeme = "(*$";
+    do
+      Lexeme += GetChar();
+    while (!EndsWithStarParen(Lexeme) && !EndReached);
+    DoDirective(Lexeme);
+    return;
+  }
+  // The star that closes may be the first character after "(*": "(**)" is
+  // a whole comment, "(*)" is not.
+  char Prev = Ch;
+  while (!EndReached) {
+    Ch = GetChar();
+    if (Prev == '*' && Ch == ')')
+      break;
+    Prev = Ch;
+  }
+  DoComment(StartPos, Position);
+}
+
+void oParser::ScanQuoted() {
+  Lexeme = "'";
+  do {
+    const char Ch = GetChar();
+    Lexeme += Ch;
+    if (Ch == '\'') {
+      const char Next = GetChar();
+      if (Next != '\'') {
+        GiveBack(Next);
+        break;
+      }
+      Lexeme += Next; // a doubled quote stays doubled
+    }
+  } while (!EndReached);
+  DoString(Lexeme);
+}
+
+void oParser::ScanCharCode() {
+  Lexeme = "#";
+  const char Ch = GetChar();
+  if (Ch == '$') {
+    Lexeme += Ch;
+    ReadHexNumber();
+  } else {
+    GiveBack(Ch);
+    ReadNumber();
+  }
+  DoString(Lexeme);
+}
+
+void oParser::ReadDigits() {
+  for (;;) {
+    const char Ch = GetChar();
+    if (!IsDigit(Ch) || EndReached) {
+      GiveBack(Ch);
+      return;
+    }
+    Lexeme += Ch;
+  }
+}
+
+void oParser::ReadNumber() {
+  ReadDigits();
+  char Ch = GetChar();
+  if (Ch == '.') {
+    const char Next = GetChar();
+    if (Next == '.') { // a range: "1..9" is a number, "..", a number
+      UnGetStr("..");
+      return;
+    }
+    Lexeme += Ch;
+    GiveBack(Next);
+    ReadDigits();
+  } else {
+    GiveBack(Ch);
+  }
+  Ch = GetChar();
+  if (FoldChar(Ch) != 'E') {
+    GiveBack(Ch);
+    return;
+  }
+  Lexeme += Ch;
+  Ch = GetChar();
+  if (Ch == '+' || Ch == '-')
+    Lexeme += Ch;
+  else
+    GiveBack(Ch);
+  ReadDigits();
+}
+
+void oParser::ReadHexNumber() {
+  for (;;) {
+    const char Ch = GetChar();
+    if (!IsHexDigit(FoldChar(Ch)) || EndReached) {
+      GiveBack(Ch);
+      return;
+    }
+    Lexeme += Ch;
+  }
+}
+
+void oParser::DoComment(std::int32_t, std::int32_t) {
+}
+void oParser::DoDirective(std::string_view) {
+}
+void oParser::DoWord(std::string_view) {
+}
+void oParser::DoNumber(std::string_view) {
+}
+void oParser::DoOtherChar(char) {
+}
+void oParser::DoString(std::string_view) {
+}
+void oParser::DoSymbol(std::string_view) {
+}
+
+} // namespace trellin

@@ -1,0 +1,147 @@
+// The source regions that are copied as written: format-off regions,
+// assembler blocks and inline machine code.
+#include "lexicon/ascii_fold.h"
+#include "parser/pascal_parser.h"
+
+namespace trellin {
+
+namespace {
+
+constexpr char CtrlZ = 26;
+
+bool IsWordChar(char Up) {
+  return (Up >= 'A' && Up <= 'Z') || (Up >= '0' && Up <= '9') || Up == '_';
+}
+
+bool IsLayout(char Ch) {
+  return Ch == ' ' || Ch == '\t' || Ch == '\r' || Ch == '\n';
+}
+
+// Leaves out the layout and the empty "{}" level marks that stand before the
+// END of an assembler block, so that formatting the block again does not
+// grow it by a line each time.
+void TrimAsmTail(std::string& Text) {
+  for (;;) {
+    if (!Text.empty() && IsLayout(Text.back()))
+      Text.pop_back();
+    else if (Text.size() >= 2 && Text.compare(Text.size() - 2, 2, "{}") == 0)
+      Text.resize(Text.size() - 2);
+    else
+      return;
+  }
+}
+
+} // namespace
+
+std::int32_t oPParser::FindFormatOn() {
+  if (!GotoPos(CurEnd))
+    return CurEnd;
+  // Any "{" opens a candidate; strings and "(*" comments are not seen.
+  do {
+    char Ch = GetChar();
+    while (Ch != '{' && !EndReached)
+      Ch = GetChar();
+    if (EndReached)
+      break;
+    char Head[3] = {};
+    std::size_t Collected = 0;
+    do {
+      Ch = GetChar();
+      if (Collected < sizeof Head)
+        Head[Collected++] = FoldChar(Ch);
+    } while (Ch != '}' && !EndReached);
+    if (Collected == sizeof Head && Head[0] == '.' && Head[1] == 'F' && Head[2] == '+')
+      break;
+  } while (!EndReached);
+  return Position;
+}
+
+void oPParser::FindAsmEnd(std::int32_t& Start, std::int32_t& Stop, bool& Found) {
+  Start = WordStart;
+  Found = false;
+  // Matched: how much of "END" the current word is, or -1 when it is some
+  // other word. Words inside brace comments do not count.
+  int Matched = 0;
+  bool InBrace = false;
+  do {
+    const char Up = FoldChar(GetChar());
+    if (Up == '{') {
+      InBrace = true;
+    } else if (Up == '}') {
+      InBrace = false;
+      Matched = 0;
+    } else if (InBrace) {
+      continue;
+    } else if (!IsWordChar(Up)) {
+      Matched = 0;
+    } else if (Matched >= 0 && Matched < 3 && Up == "END"[Matched]) {
+      if (++Matched == 3) {
+        // Letters always come from the file, so D is at Position - 1.
+        const std::int32_t EndStart = Position - 3;
+        if (!IsWordChar(FoldChar(GetChar()))) {
+          Found = true;
+          Stop = EndStart;
+          break;
+        }
+        Matched = -1;
+      }
+    } else {
+      Matched = -1;
+    }
+  } while (!EndReached);
+  if (!Found)
+    Stop = Position;
+  GotoPos(Stop);
+}
+
+void oPParser::CaptureAsm() {
+  std::int32_t Start = 0;
+  std::int32_t Stop = 0;
+  bool Found = false;
+  FindAsmEnd(Start, Stop, Found);
+  tComment* Rec = Tokens.NewComment();
+  ReadVerbatim(Start, Stop, *Rec);
+  TrimAsmTail(Rec->Text);
+  Rec->SetColumn(3);
+  AttachComment(Rec);
+  AsmEndNext = Found;
+}
+
+void oPParser::FindInlineEnd(std::int32_t& Start, std::int32_t& Stop) {
+  Start = WordStart + 6; // just past the word INLINE
+  bool InBrace = false;
+  bool Found = false;
+  std::int32_t PastParen = 0;
+  char Ch = 0;
+  do {
+    Ch = GetChar();
+    if (Ch == '{') {
+      InBrace = true;
+    } else if (Ch == '}') {
+      InBrace = false;
+    } else if (Ch == ')' && !InBrace) {
+      Found = true;
+      PastParen = Position;
+      Ch = GetChar();
+      break;
+    }
+  } while (!EndReached);
+  if (Found)
+    Stop = Ch == ';' ? Position : PastParen;
+  else // a Ctrl-Z that ended the text is no part of the body
+    Stop = Ch == CtrlZ ? Position - 1 : Position;
+}
+
+void oPParser::CaptureInline() {
+  std::int32_t Start = 0;
+  std::int32_t Stop = 0;
+  FindInlineEnd(Start, Stop);
+  if (Stop <= Start)
+    return;
+  tComment* Rec = Tokens.NewComment();
+  ReadVerbatim(Start, Stop, *Rec);
+  Rec->Kind = ckAtColumn;
+  AttachComment(Rec);
+}
+
+} // namespace trellin
