@@ -3,6 +3,7 @@
 #include "lexicon/dictionary.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include "lexicon/ascii_fold.h"
@@ -19,19 +20,44 @@ char KeyChar(char C, bool Exact) {
   return Exact ? C : FoldChar(C);
 }
 
-// FNV-1a over the key's bytes, folded on the fly so no key string is built,
-// then a final mix so that the low bits used as slot numbers are well spread.
+// Keys are hashed and compared eight bytes at a time.
+constexpr std::uint64_t Ones = 0x0101010101010101u;
+constexpr std::uint64_t Highs = Ones * 0x80;
+
+// FoldChar on each byte of a word: a byte below 128 whose low seven bits lie
+// in 'a'..'z' loses its 0x20 bit; no addition carries across bytes.
+constexpr std::uint64_t FoldChunk(std::uint64_t X) {
+  const std::uint64_t Low7 = X & ~Highs;
+  const std::uint64_t AtLeastA = Low7 + Ones * (0x80 - 'a');
+  const std::uint64_t AboveZ = Low7 + Ones * (0x80 - 'z' - 1);
+  const std::uint64_t Lower = AtLeastA & ~AboveZ & ~X & Highs;
+  return X - (Lower >> 2);
+}
+static_assert(FoldChunk(0x607a617b5a41e9f7u) == 0x605a417b5a41e9f7u);
+
+// Bytes From.. of Text (at most eight) as a word, zero-filled; hashing and
+// comparing cut every text the same way, which is all that matters.
+std::uint64_t Chunk(std::string_view Text, std::size_t From) {
+  std::uint64_t X = 0;
+  if (Text.size() - From >= 8) {
+    std::memcpy(&X, Text.data() + From, 8);
+    return X;
+  }
+  for (std::size_t I = Text.size(); I-- > From;)
+    X = X << 8 | static_cast<unsigned char>(Text[I]);
+  return X;
+}
+
 std::uint32_t KeyHash(std::string_view Text) {
   const bool Exact = IsExactKey(Text);
-  std::uint32_t H = 2166136261u;
-  for (char C : Text)
-    H = (H ^ static_cast<unsigned char>(KeyChar(C, Exact))) * 16777619u;
-  H ^= H >> 16;
-  H *= 0x85ebca6bu;
-  H ^= H >> 13;
-  H *= 0xc2b2ae35u;
-  H ^= H >> 16;
-  return H;
+  std::uint64_t H = Text.size() * 0x9e3779b97f4a7c15u;
+  for (std::size_t I = 0; I < Text.size(); I += 8) {
+    const std::uint64_t C = Chunk(Text, I);
+    H = (H ^ (Exact ? C : FoldChunk(C))) * 0xff51afd7ed558ccdu;
+    H ^= H >> 32;
+  }
+  H *= 0xc4ceb9fe1a85ec53u;
+  return static_cast<std::uint32_t>(H >> 32);
 }
 
 // An identifier's key never starts with a quote or a number sign, so keys of
@@ -39,7 +65,12 @@ std::uint32_t KeyHash(std::string_view Text) {
 bool SameKey(std::string_view A, std::string_view B) {
   if (IsExactKey(A) || IsExactKey(B))
     return A == B;
-  return FoldEqual(A, B);
+  if (A.size() != B.size())
+    return false;
+  for (std::size_t I = 0; I < A.size(); I += 8)
+    if (FoldChunk(Chunk(A, I)) != FoldChunk(Chunk(B, I)))
+      return false;
+  return true;
 }
 
 constexpr std::size_t MinSlots = 64;
@@ -75,17 +106,15 @@ std::uint32_t tDictionary::FindHashed(std::string_view Text, std::uint32_t Hash)
   if (Slots.empty())
     return NoEntry;
   const std::size_t Mask = Slots.size() - 1;
-  for (std::size_t I = Hash & Mask; Slots[I] != NoEntry; I = (I + 1) & Mask) {
-    const std::uint32_t E = Slots[I];
-    if (Hashes[E] == Hash && SameKey(this->Text(E), Text))
-      return E;
-  }
+  for (std::size_t I = Hash & Mask; Slots[I].Entry != NoEntry; I = (I + 1) & Mask)
+    if (Slots[I].Hash == Hash && SameKey(this->Text(Slots[I].Entry), Text))
+      return Slots[I].Entry;
   return NoEntry;
 }
 
 std::uint32_t tDictionary::Insert(std::string_view Text) {
   const std::uint32_t E = AddText(Text);
-  Index(E);
+  Index(E, KeyHash(Text));
   return E;
 }
 
@@ -98,7 +127,6 @@ std::string_view tDictionary::Text(std::uint32_t Entry) const {
 void tDictionary::Clear() {
   Arena.clear();
   Starts.assign(1, 0);
-  Hashes.clear();
   Slots.clear();
   Growing = NoEntry;
 }
@@ -130,14 +158,12 @@ std::uint32_t tDictionary::Settle() {
   const std::uint32_t Hash = KeyHash(Text(E));
   const std::uint32_t Equal = FindHashed(Text(E), Hash);
   if (Equal == NoEntry) {
-    Hashes[E] = Hash;
-    Index(E);
+    Index(E, Hash);
     return E;
   }
   if (E + 1 == Count()) {
     Arena.resize(Starts[E]);
     Starts.pop_back();
-    Hashes.pop_back();
   }
   return Equal;
 }
@@ -147,32 +173,27 @@ std::uint32_t tDictionary::AddText(std::string_view Text) {
     throw std::length_error("dictionary full");
   Arena.append(Text);
   Starts.push_back(static_cast<std::uint32_t>(Arena.size()));
-  Hashes.push_back(KeyHash(Text));
   return Count() - 1;
 }
 
-void tDictionary::Index(std::uint32_t Entry) {
-  if (std::size_t{Count()} * 2 > Slots.size())
-    Rehash(std::max(MinSlots, Slots.size() * 2));
-  const std::size_t Mask = Slots.size() - 1;
-  std::size_t I = Hashes[Entry] & Mask;
-  while (Slots[I] != NoEntry)
-    I = (I + 1) & Mask;
-  Slots[I] = Entry;
+void tDictionary::Index(std::uint32_t Entry, std::uint32_t Hash) {
+  // Keeping the table at most half full keeps probe runs short.
+  if (std::size_t{Count()} * 2 > Slots.size()) {
+    std::vector<tSlot> Old(std::max(MinSlots, Slots.size() * 2));
+    Old.swap(Slots);
+    for (const tSlot& S : Old)
+      if (S.Entry != NoEntry)
+        Place(S);
+  }
+  Place({Entry, Hash});
 }
 
-void tDictionary::Rehash(std::size_t Size) {
-  std::vector<std::uint32_t> Old(Size, NoEntry);
-  Old.swap(Slots);
-  const std::size_t Mask = Size - 1;
-  for (std::uint32_t E : Old) {
-    if (E == NoEntry)
-      continue;
-    std::size_t I = Hashes[E] & Mask;
-    while (Slots[I] != NoEntry)
-      I = (I + 1) & Mask;
-    Slots[I] = E;
-  }
+void tDictionary::Place(tSlot Slot) {
+  const std::size_t Mask = Slots.size() - 1;
+  std::size_t I = Slot.Hash & Mask;
+  while (Slots[I].Entry != NoEntry)
+    I = (I + 1) & Mask;
+  Slots[I] = Slot;
 }
 
 } // namespace trellin

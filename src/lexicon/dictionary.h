@@ -32,7 +32,7 @@ public:
   std::uint32_t Insert(std::string_view Text);
   /// The text of an entry. Valid until the next Insert or Extend.
   std::string_view Text(std::uint32_t Entry) const;
-  std::uint32_t Count() const { return static_cast<std::uint32_t>(Hashes.size()); }
+  std::uint32_t Count() const { return static_cast<std::uint32_t>(Starts.size() - 1); }
   void Clear();
 
   /// An unsettled entry whose text is Entry's followed by More: Entry itself
@@ -46,15 +46,21 @@ public:
   std::uint32_t Unsettled() const { return Growing; }
 
 private:
+  /// A slot holds the key hash beside the entry number, so a probe reads an
+  /// entry's text only when the hashes agree.
+  struct tSlot {
+    std::uint32_t Entry = NoEntry;
+    std::uint32_t Hash = 0;
+  };
+
   std::uint32_t FindHashed(std::string_view Text, std::uint32_t Hash) const;
   std::uint32_t AddText(std::string_view Text);
-  void Index(std::uint32_t Entry);
-  void Rehash(std::size_t Size);
+  void Index(std::uint32_t Entry, std::uint32_t Hash);
+  void Place(tSlot Slot);
 
   std::string Arena;                    ///< every entry's text, back to back
   std::vector<std::uint32_t> Starts{0}; ///< entry E's text is Arena[Starts[E], Starts[E + 1])
-  std::vector<std::uint32_t> Hashes;    ///< each entry's key hash, kept for rehashing
-  std::vector<std::uint32_t> Slots;     ///< open addressing: entry numbers or NoEntry
+  std::vector<tSlot> Slots;             ///< open addressing, a power of two in size
   std::uint32_t Growing = NoEntry;      ///< the unsettled entry
 };
 

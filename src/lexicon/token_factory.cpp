@@ -33,18 +33,21 @@ void AppendText(std::string_view Text, TokenKind Kind, tTokenList& List) {
 
 void AddWordToken(std::string_view Word, tTokenList& List) {
   std::uint8_t Code = 0;
-  if (FindReserved(Word, Code)) {
+  switch (FindWord(Word, Code)) {
+  case wtReserved:
     if (DelphiSyntax || !IsDelphiReserved(Code))
-      AppendCoded(tkReserved, Code, List);
-    else
-      AppendText(Word, tkIdentifier, List);
-  } else if (FindTypeName(Word, Code)) {
-    AppendCoded(tkTypeName, Code, List);
-  } else if (FindDirective(Word, Code) && (DelphiSyntax || !IsDelphiDirective(Code))) {
-    AppendCoded(tkDirective, Code, List);
-  } else {
-    AppendText(Word, tkIdentifier, List);
+      return AppendCoded(tkReserved, Code, List);
+    break;
+  case wtTypeName:
+    return AppendCoded(tkTypeName, Code, List);
+  case wtDirective:
+    if (DelphiSyntax || !IsDelphiDirective(Code))
+      return AppendCoded(tkDirective, Code, List);
+    break;
+  case wtNone:
+    break;
   }
+  AppendText(Word, tkIdentifier, List);
 }
 
 void AddNumberToken(std::string_view Text, tTokenList& List) {

@@ -56,65 +56,84 @@ static_assert(IsAlphabetical(DirectiveTexts) && DirectiveTexts[drNoDefault] == "
 static_assert(IsAlphabetical(TypeNameTexts) && TypeNameTexts[tnLongInt] == "LongINT");
 static_assert(SymbolTexts[syRange] == ".." && SymbolTexts[syStar] == "*");
 
-// A word index answers a case-insensitive lookup with one or two probes: an
-// open-addressing table of codes keyed by a hash of the folded word. Every
-// word of a table is distinct, so the first match is the only one, as a
-// search in code order would find.
-constexpr std::size_t IndexSize = 128;
-constexpr std::size_t MaxWordLength = 16;
+// One index answers the case-insensitive lookups of all three word tables:
+// an open-addressing table keyed by a hash of the word's length and three of
+// its letters, so most identifiers are rejected after one probe without being
+// folded. No word is in two tables and no table holds a word twice, so the
+// first match is the one a search in code order would find.
+struct tIndexSlot {
+  WordTable Table = wtNone;
+  std::uint8_t Code = 0;
+};
+constexpr std::size_t IndexSize = 256;
 
-constexpr std::size_t StepHash(std::size_t H, char C) {
-  return H * 31 + static_cast<unsigned char>(C);
+constexpr std::size_t WordHash(std::string_view W) {
+  const auto At = [W](std::size_t I) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(FoldChar(W[I])));
+  };
+  const std::uint32_t Mix = (static_cast<std::uint32_t>(W.size()) << 21) ^ (At(0) << 14) ^
+                            (At(W.size() > 1 ? 1 : 0) << 7) ^ At(W.size() - 1);
+  return (Mix * 2654435761u) >> 24;
 }
 
-template <std::size_t N> struct tWordIndex {
-  const std::array<std::string_view, N>* Texts;
-  std::array<std::uint8_t, IndexSize> Slots{};
+constexpr std::string_view TableText(WordTable Table, std::uint8_t Code) {
+  switch (Table) {
+  case wtReserved:
+    return ReservedTexts[Code];
+  case wtDirective:
+    return DirectiveTexts[Code];
+  case wtTypeName:
+    return TypeNameTexts[Code];
+  case wtNone:
+    break;
+  }
+  return {};
+}
 
-  constexpr explicit tWordIndex(const std::array<std::string_view, N>& T) : Texts(&T) {
+struct tWordIndex {
+  std::array<tIndexSlot, IndexSize> Slots{};
+  bool Distinct = true;
+
+  constexpr tWordIndex() {
+    Add(wtReserved, ReservedTexts.size());
+    Add(wtDirective, DirectiveTexts.size());
+    Add(wtTypeName, TypeNameTexts.size());
+  }
+
+  constexpr void Add(WordTable Table, std::size_t N) {
     for (std::size_t Code = 1; Code < N; ++Code) {
-      std::size_t H = T[Code].size();
-      for (char C : T[Code])
-        H = StepHash(H, FoldChar(C));
-      std::size_t I = H % IndexSize;
-      while (Slots[I] != 0)
-        I = (I + 1) % IndexSize;
-      Slots[I] = static_cast<std::uint8_t>(Code);
+      const auto C = static_cast<std::uint8_t>(Code);
+      const std::string_view Text = TableText(Table, C);
+      std::size_t I = WordHash(Text);
+      for (; Slots[I].Table != wtNone; I = (I + 1) % IndexSize)
+        Distinct = Distinct && !FoldEqual(TableText(Slots[I].Table, Slots[I].Code), Text);
+      Slots[I] = {Table, C};
     }
   }
 
-  bool Find(std::string_view Word, std::uint8_t& Code) const {
+  WordTable Find(std::string_view Word, std::uint8_t& Code) const {
     Code = 0;
-    if (Word.empty() || Word.size() > MaxWordLength)
-      return false;
-    char Folded[MaxWordLength];
-    std::size_t H = Word.size();
-    for (std::size_t K = 0; K < Word.size(); ++K) {
-      Folded[K] = FoldChar(Word[K]);
-      H = StepHash(H, Folded[K]);
-    }
-    std::string_view Key(Folded, Word.size());
-    for (std::size_t I = H % IndexSize; Slots[I] != 0; I = (I + 1) % IndexSize) {
-      if (FoldEqual((*Texts)[Slots[I]], Key)) {
-        Code = Slots[I];
-        return true;
+    if (Word.empty())
+      return wtNone;
+    for (std::size_t I = WordHash(Word); Slots[I].Table != wtNone; I = (I + 1) % IndexSize) {
+      if (FoldEqual(TableText(Slots[I].Table, Slots[I].Code), Word)) {
+        Code = Slots[I].Code;
+        return Slots[I].Table;
       }
     }
-    return false;
+    return wtNone;
   }
 };
 
-template <std::size_t N> constexpr bool FitsIndex(const std::array<std::string_view, N>& Texts) {
-  for (auto T : Texts)
-    if (T.size() > MaxWordLength)
-      return false;
-  return N < IndexSize / 2;
-}
-static_assert(FitsIndex(ReservedTexts) && FitsIndex(DirectiveTexts) && FitsIndex(TypeNameTexts));
+constexpr tWordIndex WordIndex;
+static_assert(WordIndex.Distinct);
 
-constexpr tWordIndex ReservedIndex(ReservedTexts);
-constexpr tWordIndex DirectiveIndex(DirectiveTexts);
-constexpr tWordIndex TypeNameIndex(TypeNameTexts);
+bool FindIn(WordTable Table, std::string_view Word, std::uint8_t& Code) {
+  if (WordIndex.Find(Word, Code) == Table)
+    return true;
+  Code = 0;
+  return false;
+}
 
 // Symbols are looked up exactly: one-character symbols through a table by
 // character, the few two-character ones by comparison.
@@ -165,14 +184,17 @@ std::string_view TypeNameText(std::uint8_t Code) {
   return TextOf(TypeNameTexts, Code);
 }
 
+WordTable FindWord(std::string_view Word, std::uint8_t& Code) {
+  return WordIndex.Find(Word, Code);
+}
 bool FindReserved(std::string_view Word, std::uint8_t& Code) {
-  return ReservedIndex.Find(Word, Code);
+  return FindIn(wtReserved, Word, Code);
 }
 bool FindDirective(std::string_view Word, std::uint8_t& Code) {
-  return DirectiveIndex.Find(Word, Code);
+  return FindIn(wtDirective, Word, Code);
 }
 bool FindTypeName(std::string_view Word, std::uint8_t& Code) {
-  return TypeNameIndex.Find(Word, Code);
+  return FindIn(wtTypeName, Word, Code);
 }
 
 bool FindSymbol(std::string_view Text, std::uint8_t& Code) {

@@ -67,6 +67,12 @@ std::string_view TypeNameText(std::uint8_t Code);
 bool FindReserved(std::string_view Word, std::uint8_t& Code);
 bool FindDirective(std::string_view Word, std::uint8_t& Code);
 bool FindTypeName(std::string_view Word, std::uint8_t& Code);
+/// The word tables; no word is in two of them.
+enum WordTable : std::uint8_t { wtNone, wtReserved, wtDirective, wtTypeName };
+/// The table that holds Word and its code there (0 and wtNone when none
+/// does): what FindReserved, FindDirective and FindTypeName answer, in one
+/// lookup.
+WordTable FindWord(std::string_view Word, std::uint8_t& Code);
 /// Exact lookup; "(." and ".)" give the bracket codes.
 bool FindSymbol(std::string_view Text, std::uint8_t& Code);
 

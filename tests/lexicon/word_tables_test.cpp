@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <tuple>
 
 namespace trellin {
 namespace {
@@ -96,6 +97,21 @@ TEST(WordTables, LookupsFoldAsciiLettersAndMatchWholeWords) {
     std::uint8_t Code = 99;
     EXPECT_EQ(C.Find(C.Word, Code), C.Code != 0) << C.Word;
     EXPECT_EQ(Code, C.Code) << C.Word;
+  }
+}
+
+TEST(WordTables, FindWordNamesTheTableOfAWord) {
+  const std::tuple<std::string, WordTable, std::uint8_t> Cases[] = {
+      {"begin", wtReserved, 5},
+      {"LONGINT", wtTypeName, 8},
+      {"Write", wtDirective, 26},
+      {"MyValue", wtNone, 0},
+      {"", wtNone, 0},
+  };
+  for (const auto& [Word, Table, Expected] : Cases) {
+    std::uint8_t Code = 99;
+    EXPECT_EQ(FindWord(Word, Code), Table) << Word;
+    EXPECT_EQ(Code, Expected) << Word;
   }
 }
 
