@@ -24,7 +24,9 @@ std::string IoErrorMessage(int ErrNo) {
   case EDQUOT:
     return "Disk full";
   default:
-    return "I/O error " + std::to_string(ErrNo);
+    std::string Message = "I/O error ";
+    Message += std::to_string(ErrNo);
+    return Message;
   }
 }
 

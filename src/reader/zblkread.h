@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace trellin {
 
@@ -30,8 +31,19 @@ public:
   bool OpenText(std::string Text, std::string Name = "");
 
   /// The next character of the text; at the end NoMoreText is called and NUL
-  /// is returned.
-  char GetChar();
+  /// is returned. The common case is inline: it is called once per byte.
+  char GetChar() {
+    if (PushBack.empty() && Index < LastByte) {
+      const char Ch = Buffer[Index];
+      if (Ch != 26 && Ch != 13 && !SkipChars[static_cast<unsigned char>(Ch)]) {
+        ++Index;
+        ++Position;
+        LastChar = Ch;
+        return Ch;
+      }
+    }
+    return GetCharSlow();
+  }
   /// Called whenever a fetch finds the text exhausted and when a Ctrl-Z is
   /// consumed. This version prints a diagnostic report and stops the program.
   virtual void NoMoreText();
@@ -59,8 +71,21 @@ public:
   const std::string& FileName() const { return SrcName; }
 
 private:
-  // Implementation state is the reader implementer's choice.
+  void Rewind();
+  void ReadBlock();
+  char ReadRawChar();
+  void Consume(char Ch);
+  char GetCharSlow();
+  void SkipForwardTo(std::int32_t P);
+  void CountCarriageReturnsPerBlock();
+
   std::string SrcName;
+  std::string Data;             ///< the whole text
+  const char* Buffer = nullptr; ///< the current block within Data
+  std::string PushBack;         ///< characters given back, first one first
+  /// Carriage returns before each block, so that moving back into an earlier
+  /// block recounts Lines without reading the text again.
+  std::vector<std::int32_t> CrBefore;
 };
 
 } // namespace trellin
