@@ -1,0 +1,195 @@
+// Constant, variable and type declarations: one to a line, the name indented
+// and its sign aligned on a tab stop, long enumerations and structured
+// constants wrapped near the right margin.
+#include <cstddef>
+
+#include "formatter/oformater.h"
+#include "formatter/padded_text.h"
+
+namespace trellin {
+
+namespace {
+
+/// Two blanks and the name of a type whose value starts with a reserved
+/// word, padded together.
+constexpr std::size_t TypeNameWidth = 14;
+/// An enumeration breaks before a name past this column.
+constexpr std::uint8_t EnumWrapColumn = 79;
+/// A structured constant breaks before "(" from this column on ...
+constexpr std::uint8_t ConstParenWrapColumn = 65;
+/// ... and before any token but ")" and ";" from this one.
+constexpr std::uint8_t ConstWrapColumn = 79;
+
+constexpr tCodeSet EnumNoBreak = CodeSet({syComma, syRParen, sySemicolon});
+constexpr tCodeSet ConstNoBreak = CodeSet({syRParen, sySemicolon});
+
+/// How many tokens after From come before a RECORD that opens inside the
+/// declaration's value, ahead of its ";"; -1 when there is none.
+int TokensBeforeRecord(const tTokenList& Tokens, std::int32_t From) {
+  for (std::int32_t Pos = From + 1; const tToken* T = Tokens.ItemAt(Pos); ++Pos) {
+    if (T->IsSymbol(sySemicolon))
+      return -1;
+    if (T->IsReserved(rwRecord))
+      return Pos - From - 1;
+  }
+  return -1;
+}
+
+} // namespace
+
+void oFormater::FormatTypeDecl() {
+  std::uint8_t Word = 0;
+  if (!PeekWord(2, Word)) {
+    // A type name, an enumeration, a subrange, a pointer type, ...
+    WriteBlanks(2u * DeclLevel + 2);
+    EmitToken();
+    AlignToTab();
+    CopyUntilSymbol(syEqual);
+    WriteBlank();
+    if (PeekSymbolIn(1, CodeSet({syLParen})))
+      FormatEnumList();
+    else
+      CopyUntilSymbol(sySemicolon);
+    EndLineIfAny();
+    return;
+  }
+  switch (Word) {
+  case rwClass:
+  case rwObject:
+    FormatClassType(Word);
+    return;
+  case rwRecord:
+    FormatRecordType();
+    return;
+  case rwProcedure:
+  case rwFunction:
+    FormatProcType();
+    return;
+  default:
+    break;
+  }
+  BlankLineDone = false;
+  TokText.insert(0, "  ");
+  PadRight(TokText, TypeNameWidth);
+  EmitToken();
+  CopyTokens(1);
+  WriteBlank();
+  // A record inside the value (PACKED RECORD, ARRAY ... OF RECORD) ends
+  // the declaration with its END.
+  const int BeforeRecord = TokensBeforeRecord(Tokens, CurTok);
+  if (BeforeRecord >= 0) {
+    CopyTokens(BeforeRecord);
+    FormatFieldList();
+    return;
+  }
+  CopyUntilSymbol(sySemicolon);
+  EndLineIfAny();
+}
+
+void oFormater::FormatEnumList() {
+  CopyUntilSymbol(syLParen);
+  do {
+    if (!NextToken())
+      return;
+    if (Column > EnumWrapColumn && !Cur()->IsSymbolIn(EnumNoBreak)) {
+      EndLineIfAny();
+      AlignToTab();
+      WriteBlanks(3);
+    }
+    LoadToken();
+    BlankBeforeWord();
+    EmitToken();
+  } while (!Cur()->IsSymbol(sySemicolon));
+}
+
+void oFormater::FormatConstDecl() {
+  WriteBlanks(2u * DeclLevel + 2);
+  EmitToken();
+  AlignToTab();
+  if (!NextToken())
+    return;
+  LoadToken();
+  const bool Typed = Cur()->IsSymbol(syColon);
+  EmitToken();
+  WriteBlank();
+  if (!Typed) {
+    CopyUntilSymbol(sySemicolon);
+    NewLine();
+    return;
+  }
+  if (PeekWordIn(1, CodeSet({rwRecord})))
+    FormatFieldList();
+  CopyUntilSymbol(syEqual);
+  WriteBlank();
+  if (!PeekSymbolIn(1, CodeSet({syLParen}))) {
+    CopyUntilSymbol(sySemicolon);
+    NewLine();
+    return;
+  }
+  int Depth = 0;
+  do {
+    if (!NextToken())
+      return;
+    const tToken* T = Cur();
+    if (T->IsSymbol(syLParen))
+      ++Depth;
+    else if (T->IsSymbol(syRParen) && Depth > 0)
+      --Depth;
+    const bool BreakBefore = (Column >= ConstParenWrapColumn && T->IsSymbol(syLParen)) ||
+                             (Column >= ConstWrapColumn && !T->IsSymbolIn(ConstNoBreak));
+    if (BreakBefore) {
+      EndLineIfAny();
+      AlignToTab();
+      WriteBlanks(2);
+    }
+    LoadToken();
+    BlankBeforeWord();
+    EmitToken();
+  } while (Depth > 0);
+  CopyUntilSymbol(sySemicolon);
+  EndLineIfAny();
+}
+
+void oFormater::FormatVarDecl() {
+  for (;;) {
+    WriteBlanks(2u * DeclLevel + 2);
+    EmitToken();
+    if (PeekWordIn(2, CodeSet({rwRecord}))) {
+      AlignToTab();
+      FormatFieldList();
+      return;
+    }
+    if (!NextToken())
+      return;
+    LoadToken();
+    const tToken* T = Cur();
+    if (T->IsSymbol(syComma)) {
+      // Each name of a list on its own line.
+      EmitToken();
+      EndLineIfAny();
+      if (!NextToken())
+        return;
+      LoadToken();
+      continue;
+    }
+    if (!T->IsSymbol(syColon)) {
+      // Not a declaration after all: the main loop writes this token.
+      RepeatToken = true;
+      return;
+    }
+    AlignToTab();
+    EmitToken();
+    WriteBlank();
+    const int BeforeRecord = TokensBeforeRecord(Tokens, CurTok);
+    if (BeforeRecord >= 0) {
+      CopyTokens(BeforeRecord);
+      FormatFieldList();
+      return;
+    }
+    CopyUntilSymbol(sySemicolon);
+    EndLineIfAny();
+    return;
+  }
+}
+
+} // namespace trellin

@@ -1,0 +1,162 @@
+// The frame of a program, library or unit: the module heading, the interface,
+// implementation and initialization parts, the uses clause, the words that
+// open declaration sections, and inline routines.
+#include <string_view>
+
+#include "formatter/oformater.h"
+#include "output/comment_writer.h"
+
+namespace trellin {
+
+namespace {
+
+/// Written on the line before IMPLEMENTATION.
+constexpr std::string_view SeparatorLine =
+    "              {=================================================}";
+static_assert(SeparatorLine.size() == 65);
+
+/// Names of a uses clause start on this grid: columns 2, 12, 22, ...
+constexpr int UsesGridStart = 2;
+constexpr int UsesGridStep = 10;
+/// A comma past this column ends the line of a uses clause.
+constexpr int UsesLineLimit = 63;
+constexpr int UsesInColumn = 11;
+/// The comment after an IN file name is placed from this column.
+constexpr std::uint8_t UsesInCommentColumn = 31;
+
+constexpr tCodeSet UsesSeparators = CodeSet({syComma, sySemicolon});
+
+} // namespace
+
+void oFormater::FormatModuleHeader() {
+  EndLineIfAny();
+  EmitToken();
+  WriteBlank();
+  if (PeekToken(1) == nullptr)
+    return;
+  NextToken();
+  LoadToken();
+  // The name comes back as the remark after the module's final END.
+  Names.Push(TokText);
+  EmitToken();
+}
+
+void oFormater::FormatInterface() {
+  UnitPart = rwInterface;
+  EndLineIfAny();
+  EmitToken();
+  EndLineIfAny();
+  if (!PeekWordIn(1, CodeSet({rwUses})))
+    NewLine();
+  BlockDepth = 0;
+  PrevKind = 0;
+  DeclLevel = 0;
+}
+
+void oFormater::FormatImplementation() {
+  UnitPart = rwImplementation;
+  NewLine();
+  WriteText(SeparatorLine);
+  NewLine();
+  EmitToken();
+  EndLineIfAny();
+  if (!PeekWordIn(1, CodeSet({rwUses})))
+    NewLine();
+  BlockDepth = 0;
+  PrevKind = 0;
+  DeclLevel = 0;
+  Section = 0;
+}
+
+void oFormater::FormatInitialization() {
+  UnitPart = rwInitialization;
+  // The unit's final END closes this part.
+  BlockStack.Push(rwInitialization);
+  EndLineIfAny();
+  EmitToken();
+  EndLineIfAny();
+  BlockDepth = 1;
+  PrevKind = 0;
+  DeclLevel = 0;
+}
+
+void oFormater::FormatUses() {
+  EndLineIfAny();
+  EmitToken();
+  EndLineIfAny();
+  while (CurTok != 0) {
+    if (!NextToken())
+      return;
+    LoadToken();
+    const tToken* T = Cur();
+    if (Column == 0) {
+      WriteBlanks(2);
+      EmitToken();
+    } else if (T->IsSymbol(sySemicolon)) {
+      EmitToken();
+      break;
+    } else if (T->IsSymbol(syComma)) {
+      EmitToken();
+      // A name followed by IN gets a line of its own.
+      if (Column > UsesLineLimit || !PeekSymbolIn(2, UsesSeparators))
+        EndLineIfAny();
+    } else if (T->IsReserved(rwIn)) {
+      while (Column < UsesInColumn)
+        WriteBlank();
+      EmitToken();
+      if (!NextToken())
+        return;
+      LoadToken();
+      if (tComment* Last = CurMutable()->CommentRing)
+        Last->StartCol = UsesInCommentColumn;
+      EmitToken();
+    } else {
+      while ((Column - UsesGridStart) % UsesGridStep != 0)
+        WriteBlank();
+      BlankBeforeWord();
+      EmitToken();
+    }
+  }
+  NewLine();
+  NewLine();
+  NewLine();
+  BlankLineDone = true;
+}
+
+void oFormater::FormatSectionWord() {
+  if (DeclLevel == 0)
+    NewLine();
+  const std::uint8_t Word = Cur()->Code;
+  WriteBlanks(2u * DeclLevel);
+  EmitToken();
+  EndLineIfAny();
+  PrevKind = 0;
+  Section = Word == rwConst ? 1 : Word == rwType ? 2 : 3;
+}
+
+void oFormater::FormatInline() {
+  // The heading before it opened a level and pushed its name, except in an
+  // interface part; an inline routine has no body to close them.
+  if (InlinePending && UnitPart != rwInterface)
+    Names.Pop();
+  const bool OwnLevel = UnitPart == 0 || UnitPart == rwInterface;
+  if (OwnLevel)
+    ++DeclLevel;
+  // The code list hangs on the word like a comment and follows it at once.
+  SameLine = true;
+  WriteIndent();
+  EmitToken();
+  SameLine = false;
+  if (OwnLevel)
+    --DeclLevel;
+  if (PeekSymbolIn(1, CodeSet({sySemicolon})))
+    CopyUntilSymbol(sySemicolon);
+  EndLineIfAny();
+  NewLine();
+  if (InlinePending) {
+    DecClamp(DeclLevel);
+    InlinePending = false;
+  }
+}
+
+} // namespace trellin
