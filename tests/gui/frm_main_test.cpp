@@ -111,6 +111,7 @@ TEST_F(FrmMainTest, StartsWithNoFileChosen) {
 
 TEST_F(FrmMainTest, ClientAreaIsFixedAndControlsSitWhereDesigned) {
   EXPECT_EQ(Window->centralWidget()->size(), QSize(208, 166));
+  EXPECT_EQ(Window->pos(), QPoint(230, 114));
   EXPECT_EQ(Window->minimumSize(), Window->maximumSize());
   EXPECT_FALSE(Window->windowFlags() & Qt::WindowMaximizeButtonHint);
   const struct {
