@@ -14,6 +14,7 @@ std::string IoErrorMessage(int ErrNo) {
   case EPERM:
   case EROFS:
   case EISDIR:
+  case EEXIST:
   case ETXTBSY:
     return "File access denied";
   case EMFILE:

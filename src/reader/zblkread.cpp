@@ -1,52 +1,21 @@
-// The block reader: serves a source text one character at a time from
-// 32768-byte blocks, counts carriage returns, takes characters back and moves
-// to any byte position, forwards or backwards.
+// The block reader: the block discipline over a text held in memory.
 #include "reader/zblkread.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <iostream>
+#include <limits>
+#include <utility>
+
+#include "reader/source_bytes.h"
 
 namespace trellin {
 
 namespace {
 
-constexpr char CtrlZ = 26;
-constexpr char CarriageReturn = 13;
-
-/// Reads a whole file; false with errno set when it cannot be read.
-bool ReadWholeFile(const std::string& Name, std::string& Text) {
-  const int Fd = open(Name.c_str(), O_RDONLY | O_CLOEXEC);
-  if (Fd < 0)
-    return false;
-  struct stat St {};
-  bool Ok = fstat(Fd, &St) == 0;
-  if (Ok && S_ISDIR(St.st_mode)) {
-    errno = EISDIR;
-    Ok = false;
-  }
-  Text.clear();
-  char Chunk[1 << 16];
-  while (Ok) {
-    const ssize_t Got = read(Fd, Chunk, sizeof Chunk);
-    if (Got < 0 && errno == EINTR)
-      continue;
-    if (Got <= 0) {
-      Ok = Got == 0;
-      break;
-    }
-    Text.append(Chunk, static_cast<std::size_t>(Got));
-  }
-  const int Saved = errno;
-  close(Fd);
-  errno = Saved;
-  return Ok;
-}
+constexpr std::int32_t MaxSize = std::numeric_limits<std::int32_t>::max();
 
 } // namespace
 
@@ -57,117 +26,112 @@ tZBuffer::tZBuffer() {
 tZBuffer::~tZBuffer() = default;
 
 bool tZBuffer::OpenFile(const std::string& Name) {
-  std::string Text;
-  if (!ReadWholeFile(Name, Text)) {
-    OpenResult = static_cast<std::int16_t>(errno);
-    return false;
-  }
-  return OpenText(std::move(Text), Name);
-}
-
-bool tZBuffer::OpenText(std::string Text, std::string Name) {
-  // Positions are 32-bit: a larger text is refused rather than wrapped.
-  if (Text.size() > static_cast<std::size_t>(INT32_MAX)) {
-    OpenResult = EFBIG;
-    return false;
-  }
-  OpenResult = 0;
-  Data = std::move(Text);
-  SrcName = std::move(Name);
-  FileSize = static_cast<std::int32_t>(Data.size());
-  CountCarriageReturnsPerBlock();
-  Rewind();
+  tSourceBytes Source = ReadSourceBytes(Name, BlockSize);
+  if (Source.Error != 0)
+    return RefuseOpen(Name, Source.Error);
+  Serve(std::move(Source.Bytes), Source.Size, Name);
   return true;
 }
 
-void tZBuffer::CountCarriageReturnsPerBlock() {
-  CrBefore.assign(1, 0);
-  for (std::int32_t Start = 0; Start < FileSize; Start += BlockSize) {
-    const auto* First = Data.data() + Start;
-    const auto* End = Data.data() + std::min(FileSize, Start + BlockSize);
-    CrBefore.push_back(CrBefore.back() +
-                       static_cast<std::int32_t>(std::count(First, End, CarriageReturn)));
-  }
+bool tZBuffer::OpenText(std::string Bytes, std::string Name) {
+  if (Bytes.size() > static_cast<std::size_t>(MaxSize))
+    return RefuseOpen(std::move(Name), EFBIG);
+  const auto Size = static_cast<std::int32_t>(Bytes.size());
+  Serve(std::move(Bytes), Size, std::move(Name));
+  return true;
 }
 
-void tZBuffer::Rewind() {
+bool tZBuffer::RefuseOpen(std::string Name, int Error) {
+  // The name is bound before the open is tried, so it stays bound.
+  SrcName = std::move(Name);
+  OpenResult = static_cast<std::int16_t>(Error);
+  Reopenable = false;
+  return false;
+}
+
+void tZBuffer::Serve(std::string Bytes, std::int32_t Size, std::string Name) {
+  Text = std::move(Bytes);
+  SrcName = std::move(Name);
+  Marks.Clear();
+  OpenResult = 0;
+  Reopenable = true;
   Open = true;
-  Block = 1;
+  FileSize = Size;
   Position = 0;
   Lines = 0;
   PushBack.clear();
+  LoadBlockAt(0);
+}
+
+void tZBuffer::LoadBlockAt(std::int32_t Start) {
+  BlockStart = Start;
+  Block = static_cast<std::uint16_t>(Start / BlockSize + 1);
   ReadBlock();
 }
 
 void tZBuffer::ReadBlock() {
-  const std::int32_t Start = (Block - 1) * BlockSize;
-  Buffer = Data.data() + Start;
-  LastByte = static_cast<std::uint16_t>(std::clamp(FileSize - Start, 0, BlockSize));
+  const auto Held = static_cast<std::int64_t>(Text.size());
+  const std::int64_t Start = std::min<std::int64_t>(BlockStart, Held);
+  LastByte = static_cast<std::uint16_t>(std::min<std::int64_t>(Held - Start, BlockSize));
+  Buffer = reinterpret_cast<const unsigned char*>(Text.data()) + Start;
   Index = 0;
-  if (static_cast<std::int64_t>(Block) * BlockSize >= FileSize)
+  if (static_cast<std::int64_t>(BlockStart) + BlockSize >= FileSize)
     Open = false;
 }
 
 char tZBuffer::ReadRawChar() {
   for (;;) {
-    if (Index >= LastByte) {
-      if (Open) {
-        ++Block;
-        ReadBlock();
-        continue;
+    while (Index >= LastByte) {
+      if (!Open) {
+        NoMoreText();
+        return 0;
       }
-      NoMoreText();
-      return 0;
+      LoadBlockAt(BlockStart + BlockSize);
     }
-    const char Ch = Buffer[Index];
-    Consume(Ch);
-    if (!SkipChars[static_cast<unsigned char>(Ch)])
-      return Ch;
+    const unsigned char Ch = Buffer[Index];
+    // The Ctrl-Z is delivered all the same once NoMoreText returns.
+    if (Ch == CtrlZ && EofAtCtrlZ)
+      NoMoreText();
+    else if (Ch == CarriageReturn)
+      ++Lines;
+    ++Index;
+    ++Position;
+    if (!SkipChars[Ch])
+      return static_cast<char>(Ch);
   }
-}
-
-void tZBuffer::Consume(char Ch) {
-  if (Ch == CtrlZ && EofAtCtrlZ)
-    NoMoreText();
-  else if (Ch == CarriageReturn)
-    ++Lines;
-  ++Index;
-  ++Position;
 }
 
 char tZBuffer::GetCharSlow() {
-  char Ch;
-  if (!PushBack.empty()) {
-    Ch = PushBack.front();
-    PushBack.erase(0, 1);
+  if (PushBack.empty()) {
+    LastChar = ReadRawChar();
   } else {
-    Ch = ReadRawChar();
+    LastChar = PushBack.back();
+    PushBack.pop_back();
   }
-  LastChar = Ch;
-  return Ch;
+  return LastChar;
 }
 
 void tZBuffer::NoMoreText() {
-  std::printf("\nNo more Text in %s\nLines    ... %d\nLastbyte ... %u\nIndex    ... %u\n"
-              "FileSize ... %d\nBlock    ... %u\nOpen     ... %s\n",
-              SrcName.c_str(), Lines, LastByte, Index, FileSize, Block, Open ? "TRUE" : "FALSE");
+  std::cout << "\nNo more Text in " << SrcName << "\nLines    ... " << Lines << "\nLastbyte ... "
+            << LastByte << "\nIndex    ... " << Index << "\nFileSize ... " << FileSize
+            << "\nBlock    ... " << Block << "\nOpen     ... " << (Open ? "TRUE" : "FALSE")
+            << std::endl;
   std::exit(0);
 }
 
 std::string tZBuffer::GetChars(std::uint8_t N) {
-  std::string Result;
-  for (unsigned I = 0; I < N; ++I) {
-    Result += GetChar();
+  std::string Chars;
+  Chars.reserve(N);
+  for (int I = 0; I < N; ++I) {
+    Chars += GetChar();
     if (!Open && Index >= LastByte)
       break;
   }
-  return Result;
+  return Chars;
 }
 
 void tZBuffer::UnGetStr(std::string_view S) {
-  PushBack.insert(0, S);
-  if (PushBack.size() > 255)
-    PushBack.resize(255);
+  PushBack.append(S.rbegin(), S.rend());
 }
 
 void tZBuffer::ClearPushBack() {
@@ -180,47 +144,78 @@ bool tZBuffer::GotoPos(std::int32_t P) {
   if (P == Position)
     return true;
   if (P < Position) {
-    const std::int32_t BlockStart = (Block - 1) * BlockSize;
     if (P >= BlockStart) {
-      // Within the buffer: line ends passed are counted again when re-read.
+      // Line ends between P and the old position will be counted again.
       Index = static_cast<std::uint16_t>(P - BlockStart);
       Position = P;
       PushBack.clear();
       return true;
     }
-    // An earlier block: as if the file were opened again and read up to P.
-    Rewind();
+    if (!SeekFromStart(P))
+      return false;
   }
-  SkipForwardTo(P);
+  if (!ConsumeTo(P))
+    return false;
   PushBack.clear();
   return true;
 }
 
-void tZBuffer::SkipForwardTo(std::int32_t P) {
-  // Consumes the bytes from Position up to P as the byte-by-byte read would:
-  // carriage returns are counted, each Ctrl-Z calls NoMoreText, and the block
-  // that holds the last byte consumed ends up loaded.
-  const char* Base = Data.data();
-  const char* From = Base + Position;
-  const char* To = Base + P;
-  if (Block == 1 && Position == 0 && Lines == 0) {
-    const std::int32_t Whole = P / BlockSize;
-    Lines = CrBefore[static_cast<std::size_t>(Whole)] +
-            static_cast<std::int32_t>(std::count(Base + Whole * BlockSize, To, CarriageReturn));
-  } else {
-    Lines += static_cast<std::int32_t>(std::count(From, To, CarriageReturn));
-  }
-  if (EofAtCtrlZ)
-    for (const char* Z = From; (Z = static_cast<const char*>(std::memchr(Z, CtrlZ, To - Z))); ++Z)
+bool tZBuffer::ConsumeTo(std::int32_t P) {
+  while (Position < P) {
+    if (Index < LastByte) {
+      ConsumeRun(std::min<std::int32_t>(LastByte - Index, P - Position));
+    } else if (Open) {
+      LoadBlockAt(BlockStart + BlockSize);
+    } else {
       NoMoreText();
-  const std::int32_t BlockEnd = (Block - 1) * BlockSize + LastByte;
-  if (P > BlockEnd) {
-    Block = static_cast<std::uint16_t>((P + BlockSize - 1) / BlockSize);
-    Open = true;
-    ReadBlock();
+      return false;
+    }
   }
-  Index = static_cast<std::uint16_t>(P - (Block - 1) * BlockSize);
-  Position = P;
+  return true;
+}
+
+void tZBuffer::ConsumeRun(std::int32_t Count) {
+  const char* From = reinterpret_cast<const char*>(Buffer + Index);
+  const char* Z = EofAtCtrlZ ? static_cast<const char*>(std::memchr(From, CtrlZ, Count)) : nullptr;
+  const auto Plain = static_cast<std::int32_t>(Z ? Z - From : Count);
+  Lines += static_cast<std::int32_t>(std::count(From, From + Plain, CarriageReturn));
+  Index = static_cast<std::uint16_t>(Index + Plain);
+  Position += Plain;
+  if (Z) {
+    NoMoreText();
+    ++Index;
+    ++Position;
+  }
+}
+
+bool tZBuffer::SeekFromStart(std::int32_t P) {
+  if (!Reopenable)
+    return false;
+  if (!Marks.Built())
+    Marks.Build(Text, BlockSize);
+  Open = true;
+  Position = 0;
+  Lines = 0;
+  PushBack.clear();
+  LoadBlockAt(0);
+  const auto Reach = static_cast<std::int32_t>(std::min<std::int64_t>(P, Text.size()));
+  if (EofAtCtrlZ)
+    for (const tSourceMarks::tCtrlZ& Z : Marks.CtrlZs()) {
+      if (Z.Pos >= Reach)
+        break;
+      PlaceIn(Z.Pos, Z.Pos, Z.CrCount);
+      NoMoreText();
+    }
+  if (Reach > 0)
+    PlaceIn(Reach - 1, Reach, Marks.CrBefore(Text, Reach));
+  return true;
+}
+
+void tZBuffer::PlaceIn(std::int32_t ByteOf, std::int32_t Pos, std::int32_t CrCount) {
+  LoadBlockAt(ByteOf / BlockSize * BlockSize);
+  Index = static_cast<std::uint16_t>(Pos - BlockStart);
+  Position = Pos;
+  Lines = CrCount;
 }
 
 } // namespace trellin

@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "reader/source_marks.h"
 
 namespace trellin {
 
@@ -25,25 +26,15 @@ public:
   tZBuffer& operator=(const tZBuffer&) = delete;
 
   /// Opens the file Name and loads its first block; on failure keeps the
-  /// error number in OpenResult and returns false.
+  /// error number in OpenResult and returns false. A directory fails with
+  /// EISDIR, a file above 2 GB - 1 byte with EFBIG.
   bool OpenFile(const std::string& Name);
   /// Serves Text as if it were a file called Name (filter mode, tests, fuzzing).
   bool OpenText(std::string Text, std::string Name = "");
 
   /// The next character of the text; at the end NoMoreText is called and NUL
-  /// is returned. The common case is inline: it is called once per byte.
-  char GetChar() {
-    if (PushBack.empty() && Index < LastByte) {
-      const char Ch = Buffer[Index];
-      if (Ch != 26 && Ch != 13 && !SkipChars[static_cast<unsigned char>(Ch)]) {
-        ++Index;
-        ++Position;
-        LastChar = Ch;
-        return Ch;
-      }
-    }
-    return GetCharSlow();
-  }
+  /// is returned.
+  char GetChar();
   /// Called whenever a fetch finds the text exhausted and when a Ctrl-Z is
   /// consumed. This version prints a diagnostic report and stops the program.
   virtual void NoMoreText();
@@ -71,21 +62,60 @@ public:
   const std::string& FileName() const { return SrcName; }
 
 private:
-  void Rewind();
-  void ReadBlock();
-  char ReadRawChar();
-  void Consume(char Ch);
-  char GetCharSlow();
-  void SkipForwardTo(std::int32_t P);
-  void CountCarriageReturnsPerBlock();
+  static constexpr unsigned char CarriageReturn = 13;
+  static constexpr unsigned char CtrlZ = 26;
 
   std::string SrcName;
-  std::string Data;             ///< the whole text
-  const char* Buffer = nullptr; ///< the current block within Data
-  std::string PushBack;         ///< characters given back, first one first
-  /// Carriage returns before each block, so that moving back into an earlier
-  /// block recounts Lines without reading the text again.
-  std::vector<std::int32_t> CrBefore;
+  /// Every byte that the blocks of the file hold.
+  std::string Text;
+  /// File offset of the block in the buffer. Kept apart from the 16-bit Block,
+  /// which wraps on the 65536th block of a file near 2 GB.
+  std::int32_t BlockStart = 0;
+  /// The block in the buffer: Text from BlockStart on.
+  const unsigned char* Buffer = nullptr;
+  /// Characters given back, last to be delivered first: the next one is at
+  /// the back, so a single character comes and goes at no cost.
+  std::string PushBack;
+  /// False once an open has failed: the name bound now no longer opens, so
+  /// a move into an earlier block, which reopens the file, fails too.
+  bool Reopenable = false;
+  /// Line ends and Ctrl-Z bytes of Text, built at the first move back into
+  /// an earlier block.
+  tSourceMarks Marks;
+
+  bool RefuseOpen(std::string Name, int Error);
+  void Serve(std::string Bytes, std::int32_t Size, std::string Name);
+  void ReadBlock();
+  void LoadBlockAt(std::int32_t Start);
+  char ReadRawChar();
+  char GetCharSlow();
+  /// Consumes bytes up to P as a reading from the current position would,
+  /// without delivering them; false when the text ends first.
+  bool ConsumeTo(std::int32_t P);
+  /// Consumes at most Count buffered bytes, stopping after a Ctrl-Z that
+  /// called NoMoreText.
+  void ConsumeRun(std::int32_t Count);
+  /// Reopens the text and goes to P, or to the end of the bytes held when P
+  /// lies beyond them, in the state that consuming the text from its start
+  /// would leave, with a NoMoreText call for every Ctrl-Z passed.
+  bool SeekFromStart(std::int32_t P);
+  /// Puts the reader at Pos with the block that holds byte ByteOf loaded, as
+  /// consuming the text from its start up to Pos would leave it.
+  void PlaceIn(std::int32_t ByteOf, std::int32_t Pos, std::int32_t CrCount);
 };
+
+inline char tZBuffer::GetChar() {
+  // The common case: nothing given back and a plain byte in the buffer.
+  if (PushBack.empty() && Index < LastByte) {
+    const unsigned char Ch = Buffer[Index];
+    if (Ch != CtrlZ && Ch != CarriageReturn && !SkipChars[Ch]) {
+      ++Index;
+      ++Position;
+      LastChar = static_cast<char>(Ch);
+      return LastChar;
+    }
+  }
+  return GetCharSlow();
+}
 
 } // namespace trellin
