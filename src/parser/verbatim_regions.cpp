@@ -7,7 +7,7 @@ namespace trellin {
 
 namespace {
 
-constexpr char CtrlZ = 26;
+constexpr char TextEndMark = 26; // Ctrl-Z
 
 bool IsWordChar(char Up) {
   return (Up >= 'A' && Up <= 'Z') || (Up >= '0' && Up <= '9') || Up == '_';
@@ -81,6 +81,9 @@ void oPParser::FindAsmEnd(std::int32_t& Start, std::int32_t& Stop, bool& Found) 
         if (!IsWordChar(FoldChar(GetChar()))) {
           Found = true;
           Stop = EndStart;
+          // That character may have been the end of the text; scanning goes
+          // back to END and meets the end again after it, so END is kept.
+          EndReached = false;
           break;
         }
         Matched = -1;
@@ -129,7 +132,7 @@ void oPParser::FindInlineEnd(std::int32_t& Start, std::int32_t& Stop) {
   if (Found)
     Stop = Ch == ';' ? Position : PastParen;
   else // a Ctrl-Z that ended the text is no part of the body
-    Stop = Ch == CtrlZ ? Position - 1 : Position;
+    Stop = Ch == TextEndMark ? Position - 1 : Position;
 }
 
 void oPParser::CaptureInline() {

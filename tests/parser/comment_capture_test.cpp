@@ -1,0 +1,110 @@
+// The comment records that comments, directives and format-off regions give:
+// their token, kind, column and text, and the comments that are dropped.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "parse_helpers.h"
+
+namespace trellin {
+namespace {
+
+struct tCase {
+  const char* Input;
+  std::vector<std::string> Expected;
+};
+
+void ExpectRecords(const std::vector<tCase>& Cases) {
+  for (const tCase& C : Cases) {
+    auto P = Parse(C.Input);
+    EXPECT_EQ(Records(*P), C.Expected) << "input: " << C.Input;
+  }
+}
+
+TEST(CommentCapture, ColumnsOfComments) {
+  ExpectRecords({
+      {"\r\nx := 1; { set x }", {"4:col:9:{ set x }"}},
+      {"x\r\n    {ab}", {"1:col:5:{ab}"}},
+      {"x\n    (*ab*)", {"1:col:5:(*ab*)"}},
+      // On the first line the column is the offset itself, one less than
+      // the true column; at the very first byte it is 1, never "new line".
+      {"abcd{x1}", {"1:col:4:{x1}"}},
+      {"{c1} (*c2*) x", {"1:col:1:{c1}", "1:col:5:(*c2*)"}},
+      {"{$R+} x", {"1:own:0:{$R+}"}},
+      {"x {ab} {$I-} (*b*)", {"1:col:2:{ab}", "1:own:0:{$I-}", "1:col:13:(*b*)"}},
+  });
+}
+
+TEST(CommentCapture, FillerCommentsAreDropped) {
+  ExpectRecords({
+      {"x {-----} { } {x} {==} { - }", {"1:col:23:{ - }"}},
+      {"x (*-*)", {"1:col:2:(*-*)"}},
+  });
+}
+
+TEST(CommentCapture, RemarksAfterEndAreDropped) {
+  ExpectRecords({
+      {"begin x end {TMain.Run}", {}},
+      {"x end {WHILE}", {}},
+      {"x {while}", {}},
+      {"x { Case }", {}},
+      {"x end{Loop}", {}},
+      {"x end  {Loop}", {}},
+      {"x }end{Loop}", {}},
+      // END that starts a line, after any kind of line end.
+      {"x\r\nend {Demo}.", {}},
+      {"x\nend {Demo}.", {}},
+      {"x\rend {Demo}.", {}},
+      {"x {begin}", {"1:col:2:{begin}"}},
+      {"x end; {TMain.Run}", {"3:col:7:{TMain.Run}"}},
+      {"end {two words}", {"1:col:4:{two words}"}},
+      {"x end   {Loop}", {"2:col:8:{Loop}"}},
+      {"x extend {Loop}", {"2:col:9:{Loop}"}},
+      {"end (*Loop*)", {"1:col:4:(*Loop*)"}},
+  });
+}
+
+TEST(CommentCapture, FormatOffRegionIsOneRecord) {
+  ExpectRecords({
+      {"a; {.F-} x  :=  1; {.f+} b;", {"2:own:0:{.F-} x  :=  1; {.f+}"}},
+      {"a; {.f-}\r\n x := 1;", {"2:own:0:{.f-}\r\n x := 1;"}},
+      // Any brace opens a candidate, inside strings too; only ".F+" closes.
+      {"{.F-} 'a{b}' {.F+ on} c", {"1:own:0:{.F-} 'a{b}' {.F+ on}"}},
+      {"{.F-} (*{.F*) {.F+} c", {"1:own:0:{.F-} (*{.F*) {.F+} c"}},
+  });
+  auto P = Parse("a; {.F-} x := 1; {.F+} b;");
+  EXPECT_EQ(TokenTexts(*P), "a ; b ;");
+}
+
+TEST(CommentCapture, DelphiSwitchTurnsDelphiWordsOn) {
+  auto P = Parse("try x; {.delphi} try", false);
+  EXPECT_TRUE(DelphiSyntax);
+  EXPECT_EQ(Records(*P), std::vector<std::string>{"3:own:0:{.delphi}"});
+  EXPECT_EQ(P->Tokens.ItemAt(1)->Kind, tkIdentifier);
+  EXPECT_EQ(P->Tokens.ItemAt(4)->Kind, tkReserved);
+  EXPECT_EQ(TokenTexts(*P), "try x ; TRY");
+}
+
+TEST(CommentCapture, LongCommentsKeepAllTextAndNoRecogniser) {
+  const std::string Filler = "{" + std::string(298, '-') + "}";
+  const std::string Delphi = "{.DELPHI" + std::string(291, ' ') + "}";
+  const std::string Off = "{.F-" + std::string(295, ' ') + "}";
+  const std::string Paren = "(*" + std::string(300, 'p') + "*)";
+  auto P = Parse("x " + Filler + " " + Delphi + " " + Off + " y " + Paren + " end {Run}", false);
+  EXPECT_FALSE(DelphiSyntax);
+  EXPECT_EQ(Records(*P), (std::vector<std::string>{"1:col:0:" + Filler, "1:col:0:" + Delphi,
+                                                   "1:col:0:" + Off, "2:col:0:" + Paren}));
+  EXPECT_EQ(TokenTexts(*P), "x y END");
+}
+
+TEST(CommentCapture, UnterminatedCommentRunsToTheEnd) {
+  ExpectRecords({
+      {"x {abc\r\ny", {"1:col:2:{abc\r\ny"}},
+      {"x (* abc", {"1:col:2:(* abc"}},
+      {"x {", {}},
+  });
+}
+
+} // namespace
+} // namespace trellin

@@ -1,0 +1,127 @@
+// The token list that the parser builds, the verbatim assembler and inline
+// regions, the anchor token, and the progress reports while reading.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "parse_helpers.h"
+
+namespace trellin {
+namespace {
+
+using tTexts = std::vector<std::string>;
+
+TEST(PascalParser, TokensOfAProgram) {
+  auto P = Parse("program Demo; var i: integer;\r\nbegin I:=1+$f; s:='a'#13 end.");
+  EXPECT_EQ(TokenTexts(*P),
+            "PROGRAM Demo ; VAR i : INTEGER ; BEGIN i := 1 + $f ; s := 'a'#13 END .");
+  EXPECT_TRUE(Records(*P).empty());
+  EXPECT_EQ(P->ErrorCode, 0);
+}
+
+TEST(PascalParser, AsmBlockBecomesOneRecordBeforeItsEnd) {
+  auto P = Parse("procedure P; assembler; asm mov ax,1 end;");
+  EXPECT_EQ(TokenTexts(*P), "PROCEDURE P ; ASSEMBLER ; END ;");
+  EXPECT_EQ(Records(*P), tTexts{"5:own:3:asm mov ax,1"});
+  for (std::int32_t I = 1; I <= P->Tokens.Count(); ++I)
+    EXPECT_EQ(P->Tokens.ItemAt(I)->EndsAsm, I == 6) << "token " << I;
+}
+
+TEST(PascalParser, AsmRecordEndsAtItsLastCharacterThatIsNotLayout) {
+  // The formatter writes "{}" level marks before END; they and the layout
+  // around them stay out of the record.
+  auto P = Parse("begin ASM\r\n  mov ax,1\r\n  {}\r\n\t{} \r\nend; end.");
+  EXPECT_EQ(Records(*P), tTexts{"1:own:3:ASM\r\n  mov ax,1"});
+  EXPECT_EQ(TokenTexts(*P), "BEGIN END ; END .");
+  EXPECT_TRUE(P->Tokens.ItemAt(2)->EndsAsm);
+  EXPECT_FALSE(P->Tokens.ItemAt(4)->EndsAsm);
+}
+
+TEST(PascalParser, AsmEndIsAWholeWordOutsideBraces) {
+  auto P = Parse("asm {end} mov ax,endx; mov bx,_end; mov cx,end2 end");
+  EXPECT_EQ(Records(*P), tTexts{"1:own:3:asm {end} mov ax,endx; mov bx,_end; mov cx,end2"});
+  EXPECT_EQ(TokenTexts(*P), "<> END");
+  EXPECT_TRUE(P->Tokens.ItemAt(2)->EndsAsm);
+}
+
+TEST(PascalParser, AsmWithoutEndRunsToTheEnd) {
+  auto P = Parse("x; asm nop\r\n");
+  EXPECT_EQ(Records(*P), tTexts{"2:own:3:asm nop"});
+  EXPECT_EQ(TokenTexts(*P), "x ;");
+  EXPECT_FALSE(P->Tokens.ItemAt(2)->EndsAsm);
+}
+
+TEST(PascalParser, InlineBodyHangsOnTheInlineToken) {
+  struct {
+    const char* Input;
+    const char* Tokens;
+    tTexts Records;
+  } const Cases[] = {
+      {"inline($90/$90); x", "INLINE x", {"1:col:0:($90/$90);"}},
+      {"inline ($90) x", "INLINE x", {"1:col:0: ($90)"}},
+      {"Inline({)}$90) x", "INLINE x", {"1:col:0:({)}$90)"}},
+      {"inline($90)", "INLINE", {"1:col:0:($90)"}},
+      {"inline($90", "INLINE", {"1:col:0:($90"}},
+  };
+  for (const auto& C : Cases) {
+    auto P = Parse(C.Input);
+    EXPECT_EQ(TokenTexts(*P), C.Tokens) << "input: " << C.Input;
+    EXPECT_EQ(Records(*P), C.Records) << "input: " << C.Input;
+  }
+}
+
+TEST(PascalParser, CommentsKeepSourceOrderOnTheirToken) {
+  auto P = Parse("x {one} {$two} (*three*) y");
+  EXPECT_EQ(Records(*P), (tTexts{"1:col:2:{one}", "1:own:0:{$two}", "1:col:15:(*three*)"}));
+  EXPECT_EQ(TokenTexts(*P), "x y");
+}
+
+TEST(PascalParser, CommentBeforeTheFirstTokenHangsOnAnAnchor) {
+  auto P = Parse("{$MODE TP}\r\n{ header }\r\nunit U;");
+  EXPECT_EQ(TokenTexts(*P), "<> UNIT U ;");
+  EXPECT_EQ(P->Tokens.ItemAt(1)->Kind, tkNone);
+  EXPECT_EQ(Records(*P), (tTexts{"1:own:0:{$MODE TP}", "1:col:1:{ header }"}));
+}
+
+std::string Lines(int Count, const std::string& Line) {
+  std::string Text;
+  for (int I = 0; I < Count; ++I)
+    Text += Line;
+  return Text;
+}
+
+TEST(PascalParser, ProgressIsReportedOncePer15Lines) {
+  oPParser P;
+  tTexts Msgs;
+  P.OnProgress = [&](oPParser& Sender, const std::string& Msg) {
+    EXPECT_EQ(&Sender, &P);
+    Msgs.push_back(Msg);
+  };
+  P.ScanText(Lines(100, "x\r\n"));
+  EXPECT_EQ(Msgs, (tTexts{"Reading(15)", "Reading(30)", "Reading(45)", "Reading(60)", "Reading(75)",
+                          "Reading(90)"}));
+  Msgs.clear();
+  for (int Written = 1; Written <= 40; ++Written)
+    P.ReportProgress(-Written);
+  EXPECT_EQ(Msgs, (tTexts{"Writing(15)", "Writing(30)"}));
+}
+
+TEST(PascalParser, DroppedCommentsMakeNoProgressReport) {
+  oPParser P;
+  tTexts Msgs;
+  P.OnProgress = [&](oPParser&, const std::string& Msg) { Msgs.push_back(Msg); };
+  P.ScanText(Lines(20, "{while}\r\n") + "x");
+  EXPECT_EQ(Msgs, tTexts{"Reading(20)"});
+}
+
+TEST(PascalParser, ProgressCountFollowsWithoutAHandler) {
+  oPParser P;
+  P.ScanText(Lines(40, "x\r\n"));
+  EXPECT_EQ(LastProgress, 30);
+  P.ReportProgress(-1);
+  EXPECT_EQ(LastProgress, 0);
+}
+
+} // namespace
+} // namespace trellin
