@@ -1,0 +1,6 @@
+{ REPEAT after an empty line, its statements one level deeper, UNTIL at its level }
+begin
+x:=0;
+repeat x:=x+1; until x>9;
+repeat until true;
+end.
