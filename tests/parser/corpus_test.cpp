@@ -26,7 +26,9 @@ std::vector<fs::path> CorpusFiles() {
   for (fs::recursive_directory_iterator It(CorpusRoot, Error), End; !Error && It != End;
        It.increment(Error)) {
     const fs::path& Path = It->path();
-    if (It->is_regular_file() && (Path.extension() == ".pas" || Path.extension() == ".pp"))
+    // An empty file rightly gives no token.
+    if (It->is_regular_file() && It->file_size() > 0 &&
+        (Path.extension() == ".pas" || Path.extension() == ".pp"))
       Files.push_back(Path);
   }
   std::sort(Files.begin(), Files.end()); // the sample must not depend on the directory order
