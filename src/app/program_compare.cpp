@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "lexicon/ascii_fold.h"
 #include "lexicon/token_factory.h"
 #include "parser/pascal_parser.h"
 
@@ -100,19 +101,13 @@ private:
   std::vector<std::int32_t> Real; ///< positions in Tokens of the real tokens
 };
 
-bool SameTextIgnoringCase(std::string_view A, std::string_view B) {
-  auto Up = [](char C) { return C >= 'a' && C <= 'z' ? static_cast<char>(C - 'a' + 'A') : C; };
-  return std::equal(A.begin(), A.end(), B.begin(), B.end(),
-                    [&](char X, char Y) { return Up(X) == Up(Y); });
-}
-
 bool SameToken(const tScannedProgram& A, std::size_t I, const tScannedProgram& B, std::size_t J) {
   const tToken& X = A.At(I);
   const tToken& Y = B.At(J);
   if (X.Kind != Y.Kind)
     return false;
   if (X.Kind == tkIdentifier || X.Kind == tkLiteral)
-    return SameTextIgnoringCase(A.TextAt(I), B.TextAt(J));
+    return FoldEqual(A.TextAt(I), B.TextAt(J));
   return X.Code == Y.Code;
 }
 
@@ -189,10 +184,44 @@ private:
   std::size_t OpenInserted = 0;
 };
 
-std::string DescribeSide(const char* Side, const std::string& Text, std::int32_t Line) {
+/// Where two token texts first differ, without regard to ASCII case.
+std::size_t FirstDifference(std::string_view A, std::string_view B) {
+  const auto [X, Y] = std::mismatch(A.begin(), A.end(), B.begin(), B.end(),
+                                    [](char P, char Q) { return FoldChar(P) == FoldChar(Q); });
+  return static_cast<std::size_t>(X - A.begin());
+}
+
+/// How one character of a token shows in a message: line ends as \r and \n,
+/// other control characters as \xNN.
+void AppendShown(std::string& Out, char C) {
+  static constexpr char Hex[] = "0123456789ABCDEF";
+  const auto U = static_cast<unsigned char>(C);
+  if (C == '\r')
+    Out += "\\r";
+  else if (C == '\n')
+    Out += "\\n";
+  else if (U < 32 || U == 127)
+    Out.append("\\x").append(1, Hex[U >> 4]).append(1, Hex[U & 15]);
+  else
+    Out += C;
+}
+
+/// Up to 40 characters of a token's text from From on, so a long string
+/// constant shows the place where it differs.
+std::string Excerpt(std::string_view Text, std::size_t From) {
+  constexpr std::size_t Longest = 40;
+  std::string Out = From > 0 ? "..." : "";
+  for (std::size_t I = From; I < Text.size() && I < From + Longest; ++I)
+    AppendShown(Out, Text[I]);
+  return Text.size() > From + Longest ? Out + "..." : Out;
+}
+
+std::string DescribeSide(const char* Side, const std::string& Text, std::size_t From,
+                         std::int32_t Line) {
   if (Text.empty())
     return std::string("the ") + Side + " ends after line " + std::to_string(Line);
-  return std::string("the ") + Side + " has '" + Text + "' at line " + std::to_string(Line);
+  return std::string("the ") + Side + " has '" + Excerpt(Text, From) + "' at line " +
+         std::to_string(Line);
 }
 
 } // namespace
@@ -205,8 +234,11 @@ tProgramDifference ComparePrograms(std::string_view Source, std::string_view Res
 }
 
 std::string DescribeDifference(const tProgramDifference& Difference) {
-  return DescribeSide("source", Difference.SourceText, Difference.SourceLine) + ", " +
-         DescribeSide("result", Difference.ResultText, Difference.ResultLine);
+  const std::size_t Common = FirstDifference(Difference.SourceText, Difference.ResultText);
+  // Start shortly before the first differing character of a long text.
+  const std::size_t From = Common > 30 ? Common - 10 : 0;
+  return DescribeSide("source", Difference.SourceText, From, Difference.SourceLine) + ", " +
+         DescribeSide("result", Difference.ResultText, From, Difference.ResultLine);
 }
 
 } // namespace trellin

@@ -77,6 +77,11 @@ TEST(ProgramCompare, DescribesBothSides) {
             "the source has 'b' at line 2, the result has 'c' at line 2");
   EXPECT_EQ(DescribeDifference(ComparePrograms("a;\nb", "a;", true)),
             "the source has 'b' at line 2, the result ends after line 1");
+  // A long constant is shown from shortly before the place where it differs.
+  const std::string Long(50, 'a');
+  EXPECT_EQ(
+      DescribeDifference(ComparePrograms("s := '" + Long + "X';", "s := '" + Long + "Y';", true)),
+      "the source has '...aaaaaaaaaaX'' at line 1, the result has '...aaaaaaaaaaY'' at line 1");
 }
 
 } // namespace
