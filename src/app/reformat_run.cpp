@@ -2,7 +2,6 @@
 #include "app/reformat_run.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <sys/stat.h>
 
 #include "app/file_steps.h"
@@ -57,12 +56,16 @@ void FormatInto(std::string Source, const std::string& ScanName, const tRunOptio
 }
 
 /// The backup's text; when it cannot be read, the backup gets its old name
-/// back, so that the failed run leaves the file as it found it.
+/// back, so that the failed run leaves the file as it found it. Should a file
+/// have appeared under that name meanwhile, the text stays as the backup.
 std::string ReadBackup(const std::string& BakName, const std::string& Name) {
   try {
     return ReadFileText(BakName);
   } catch (const EInOutError&) {
-    std::rename(BakName.c_str(), Name.c_str());
+    try {
+      RenameNoReplace(BakName, Name);
+    } catch (const EInOutError&) {
+    }
     throw;
   }
 }

@@ -34,6 +34,10 @@ std::string ReadAllFd(int Fd) {
   return S;
 }
 
+std::ptrdiff_t OpenDescriptors() {
+  return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator());
+}
+
 } // namespace
 
 void RunFixture::SetUp() {
@@ -115,12 +119,17 @@ std::string InChild(const std::function<std::string()>& Body, bool Unprivileged)
 }
 
 std::string Outcome(const std::function<void()>& Step) {
+  const std::ptrdiff_t Before = OpenDescriptors();
+  std::string Result = "ok";
   try {
     Step();
   } catch (const EInOutError& E) {
-    return E.what();
+    Result = E.what();
   }
-  return "ok";
+  if (OpenDescriptors() != Before) {
+    Result += " (a descriptor was left open)";
+  }
+  return Result;
 }
 
 } // namespace trellin

@@ -34,7 +34,8 @@ std::string SampleSource();
 /// and gives back the string it returned.
 std::string InChild(const std::function<std::string()>& Body, bool Unprivileged = true);
 
-/// Runs Step and gives "ok", or the message of the EInOutError it raised.
+/// Runs Step and gives "ok", or the message of the EInOutError it raised;
+/// either is marked when Step leaves a file descriptor open.
 std::string Outcome(const std::function<void()>& Step);
 
 } // namespace trellin
