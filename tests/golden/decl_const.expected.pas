@@ -1,0 +1,14 @@
+{ Constants aligned on the tab stops, typed array constants wrapped }
+PROGRAM Tables;
+
+CONST
+  Max         = 10;
+  TwelveLetter= 'x';
+  Thirteen_Char    = 2;
+  Limit       : INTEGER= 5;
+  Primes      : ARRAY[1..20]OF INTEGER= (2,3,5,7,11,13,17,19,23,29,31,37,41,43,
+                47,53,59,61,67,71);
+  Matrix      : ARRAY[0..1,0..3]OF INTEGER= ((1000,2000,3000,4000),
+                (5000,6000,7000,8000));
+BEGIN
+END {Tables}.
