@@ -11,8 +11,8 @@
 namespace trellin {
 
 struct tRunOptions {
-  bool DelphiSyntax = true;             ///< "Use Delphi 1.0 Syntax"
-  tLineEnd LineEnd = tLineEnd::CrLf;    ///< line ends of the result
+  bool DelphiSyntax = true;          ///< "Use Delphi 1.0 Syntax"
+  tLineEnd LineEnd = tLineEnd::CrLf; ///< line ends of the result
 };
 
 /// Receives progress texts such as "Reading(45)" and "Writing(30)".
@@ -22,8 +22,10 @@ using tProgressFn = std::function<void(const std::string& Msg)>;
 /// leaves the backup name in FileName.
 void MakeBackup(std::string& FileName);
 
-/// One reformat run on the file Name. Throws EInOutError when a file step
-/// fails; the user's text then survives under Name or as the backup.
+/// One reformat run on the file Name (through a symbolic link, on the file it
+/// points to). Waits while another run works on the same file. Throws
+/// EInOutError when a file step fails; the user's text then survives under
+/// Name or as the backup. A UTF-8 byte-order mark is kept in front.
 void ReformatFile(const std::string& Name, const tRunOptions& Options,
                   const tProgressFn& Progress = {});
 
