@@ -1,0 +1,3 @@
+{ past the last token nothing lies ahead, even when the file begins with a directive word }FAR
+
+{}PROCEDURE p

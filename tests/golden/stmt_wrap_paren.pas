@@ -1,0 +1,4 @@
+{ a long header without AND or OR is broken before every second parenthesis }
+begin
+while check(alpha_value_one)+check(beta_value_two)+check(gamma_value_three)+check(delta_value_four)>0 do x:=1;
+end.
