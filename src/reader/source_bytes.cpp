@@ -1,6 +1,7 @@
 // Reads a source file into memory in one go, as far as its blocks reach.
 #include "reader/source_bytes.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
@@ -30,9 +31,11 @@ private:
 
 // A block is loaded whenever the one before it does not reach the size, and
 // the first block is always loaded, even for a size of 0 (pipes, devices).
+// Offsets stay 32-bit even if the file grows while it is read.
 std::size_t ReadLimit(std::int64_t Size, std::int32_t BlockSize) {
   const std::int64_t Blocks = Size > 0 ? (Size + BlockSize - 1) / BlockSize : 1;
-  return static_cast<std::size_t>(Blocks * BlockSize);
+  return static_cast<std::size_t>(
+      std::min<std::int64_t>(Blocks * BlockSize, std::numeric_limits<std::int32_t>::max()));
 }
 
 void ReadAll(int Fd, std::string& Bytes) {
