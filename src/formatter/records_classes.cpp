@@ -67,10 +67,12 @@ void oFormater::FormatFieldList() {
     AlignToTab();
     if (PeekSymbolIn(3, CodeSet({syRParen}))) {
       CopyUntilSymbol(sySemicolon); // an empty variant
+      EndLineIfAny();
     } else if (PeekSymbolIn(6, CodeSet({syRParen}))) {
       CopyTokens(3); // a variant of one field stays on the label's line
       AlignToTab();
       CopyUntilSymbol(sySemicolon);
+      EndLineIfAny();
     } else {
       Extra += 2;
       ++OpenVariants;
