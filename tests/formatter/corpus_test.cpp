@@ -51,11 +51,12 @@ public:
     ScanText(std::move(Text));
   }
   std::string Joined;
-  bool HasAsm = false;
+  bool HasVerbatim = false;
 
 protected:
   void DoWord(std::string_view Text) override {
-    HasAsm = HasAsm || trellin::UpStr(Text) == "ASM";
+    const std::string Word = trellin::UpStr(Text);
+    HasVerbatim = HasVerbatim || Word == "ASM" || Word == "INLINE";
     Add(Text);
   }
   void DoNumber(std::string_view Text) override { Add(Text); }
@@ -90,7 +91,7 @@ TEST(Corpus, LayoutOfTheSourceDoesNotMatter) {
   int Checked = 0, Failures = 0;
   for (const auto& Source : Corpus()) {
     const LexemeJoiner OneLine(Source, " ");
-    if (OneLine.HasAsm) // assembler blocks are copied with their own layout
+    if (OneLine.HasVerbatim) // assembler and inline code are copied with their own layout
       continue;
     const LexemeJoiner OnePerLine(Source, "\n");
     ++Checked;
