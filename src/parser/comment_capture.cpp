@@ -17,6 +17,10 @@ namespace {
 // 0 and never taken for a remark, filler or control comment.
 constexpr std::int32_t LongCommentLen = 256;
 
+// A backward search that went this far is not walked again. Shorter walks
+// are repeated exactly, line ends they pass counting again as lines read.
+constexpr std::int32_t LongBackWalk = 256;
+
 bool IsBraceComment(std::string_view Text) {
   return !Text.empty() && Text.front() == '{';
 }
@@ -166,9 +170,20 @@ bool oPParser::IsFillerComment(std::string_view Text) {
 
 std::int32_t oPParser::SearchBack(char Ch) {
   const char Wanted = FoldChar(Ch);
+  tBackSearch& Last = Wanted == '\n' ? LineFeedSearch : LetterESearch;
+  // Comments come in source order, so the previous search of the same
+  // character answers for everything before its start. Where that answer
+  // lay far back (a long line, a file without line feeds) it is taken
+  // instead of walking there again, which would make the scan quadratic.
+  const bool Known =
+      Last.From >= 0 && Last.From <= CurStart && Last.From - Last.Found >= LongBackWalk;
   std::int32_t P = CurStart;
   char Cur = '\xff';
   while (P > 0 && FoldChar(Cur) != Wanted) {
+    if (Known && P == Last.From) {
+      P = Last.Found;
+      break;
+    }
     --P;
     if (!GotoPos(P))
       break;
@@ -176,6 +191,7 @@ std::int32_t oPParser::SearchBack(char Ch) {
     Cur = GetChar();
   }
   GotoPos(CurEnd);
+  Last = {CurStart, P};
   return P;
 }
 

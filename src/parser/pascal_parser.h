@@ -77,8 +77,17 @@ protected:
   void FindInlineEnd(std::int32_t& Start, std::int32_t& Stop);
 
 private:
+  /// What a backward search found: the nearest character searched for
+  /// before From is at Found (0: none).
+  struct tBackSearch {
+    std::int32_t From = -1;
+    std::int32_t Found = 0;
+  };
+
   std::int32_t CurStart = 0; ///< span of the comment being handled
   std::int32_t CurEnd = 0;
+  tBackSearch LineFeedSearch;
+  tBackSearch LetterESearch;
   /// The next word is the END at which scanning resumed after an asm block.
   bool AsmEndNext = false;
 

@@ -36,6 +36,14 @@ TEST(CommentCapture, ColumnsOfComments) {
   });
 }
 
+TEST(CommentCapture, ColumnsFarFromTheLastLineFeed) {
+  // Columns are kept to 8 bits; the second comment reuses the first one's
+  // long search for the line feed.
+  auto P = Parse("x\n" + std::string(300, ' ') + "{a1} {b2}\r\n{c3}");
+  EXPECT_EQ(Records(*P),
+            (std::vector<std::string>{"1:col:45:{a1}", "1:col:50:{b2}", "1:col:1:{c3}"}));
+}
+
 TEST(CommentCapture, FillerCommentsAreDropped) {
   ExpectRecords({
       {"x {-----} { } {x} {==} { - }", {"1:col:23:{ - }"}},
