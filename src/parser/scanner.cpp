@@ -138,7 +138,7 @@ void oParser::ScanBrace() {
     Lexeme = "{$";
     do {
       Ch = GetChar();
-      Lexeme += Ch;
+      AppendFetched(Ch);
     } while (Ch != '}' && !EndReached);
     DoDirective(Lexeme);
   } else if (Ch != '}') { // "{}" is dropped without an event
@@ -164,7 +164,7 @@ void oParser::ScanParenComment(std::int32_t StartPos) {
   if (Ch == '$') {
     Lexeme = "(*$";
     do
-      Lexeme += GetChar();
+      AppendFetched(GetChar());
     while (!EndsWithStarParen(Lexeme) && !EndReached);
     DoDirective(Lexeme);
     return;
@@ -185,7 +185,7 @@ void oParser::ScanQuoted() {
   Lexeme = "'";
   do {
     const char Ch = GetChar();
-    Lexeme += Ch;
+    AppendFetched(Ch);
     if (Ch == '\'') {
       const char Next = GetChar();
       if (Next != '\'') {

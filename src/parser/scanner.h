@@ -46,6 +46,13 @@ private:
   std::string Lexeme;
 
   void GiveBack(char Ch) { UnGetStr(std::string_view(&Ch, 1)); }
+  /// Appends a fetched character to Lexeme, except the NUL that only marks
+  /// the end of the text: written out, it would add a byte that the source
+  /// never had, and one more on every run.
+  void AppendFetched(char Ch) {
+    if (Ch != 0 || !EndReached)
+      Lexeme += Ch;
+  }
   void ScanWord(char First);
   void ScanBrace();
   void ScanParen();

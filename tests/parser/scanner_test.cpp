@@ -94,14 +94,16 @@ TEST(Scanner, LexemesOfSmallInputs) {
     EXPECT_EQ(Lexemes(C.Input), C.Expected) << "input: " << C.Input;
 }
 
-// A string or directive still open at the end takes the NUL that GetChar
-// returns there: those loops append before they test.
-TEST(Scanner, OpenLexemesAtTheEndKeepTheNul) {
+// A string or directive still open at the end ends with the text; the NUL
+// that GetChar returns there is not part of it, while a NUL byte of the file
+// inside a string is.
+TEST(Scanner, OpenLexemesAtTheEndStopAtTheText) {
   const std::string Nul(1, '\0');
-  EXPECT_EQ(Lexemes("'ab"), "Q:'ab" + Nul);
-  EXPECT_EQ(Lexemes("{$R"), "D:{$R" + Nul);
-  EXPECT_EQ(Lexemes("(*$R"), "D:(*$R" + Nul);
-  EXPECT_EQ(Lexemes("x'a\r\n"), "W:x | Q:'a\r\n" + Nul);
+  EXPECT_EQ(Lexemes("'ab"), "Q:'ab");
+  EXPECT_EQ(Lexemes("{$R"), "D:{$R");
+  EXPECT_EQ(Lexemes("(*$R"), "D:(*$R");
+  EXPECT_EQ(Lexemes("x'a\r\n"), "W:x | Q:'a\r\n");
+  EXPECT_EQ(Lexemes("'a" + Nul + "b'"), "Q:'a" + Nul + "b'");
 }
 
 TEST(Scanner, LayoutAndUnknownCharactersAreOtherChars) {
