@@ -2,6 +2,7 @@
 #include "app/io_error.h"
 
 #include <cerrno>
+#include <cstdio>
 
 namespace trellin {
 
@@ -25,8 +26,8 @@ std::string IoErrorMessage(int ErrNo) {
   case EDQUOT:
     return "Disk full";
   default:
-    std::string Message = "I/O error ";
-    Message += std::to_string(ErrNo);
+    char Message[32];
+    std::snprintf(Message, sizeof Message, "I/O error %d", ErrNo);
     return Message;
   }
 }
