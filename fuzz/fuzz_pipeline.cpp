@@ -12,16 +12,35 @@
 
 namespace {
 
-/// Tells whether every character of a text belongs to a lexeme, a comment or
-/// the layout: such a text is what the scanner itself would write.
-class StrayCharFinder : public trellin::oParser {
+/// Tells whether a text is what the scanner itself would write: every
+/// character belongs to a lexeme, a comment or the layout, and no string,
+/// comment or directive is still open at the end. An open one takes in the
+/// character 0 that the reader gives at the end, so its text changes each
+/// time the result is read again, and the round trip cannot hold for it.
+class WellFormedScan : public trellin::oParser {
 public:
-  explicit StrayCharFinder(std::string Text) { ScanText(std::move(Text)); }
-  bool Stray = false;
+  explicit WellFormedScan(std::string Text) : Source(Text) { ScanText(std::move(Text)); }
+  bool WellFormed = true;
 
 protected:
   void DoOtherChar(char Ch) override {
-    Stray = Stray || !(Ch == ' ' || Ch == '\t' || Ch == '\r' || Ch == '\n');
+    Require(Ch == ' ' || Ch == '\t' || Ch == '\r' || Ch == '\n');
+  }
+  void DoString(std::string_view Text) override {
+    Require(Text.front() != '\'' || (Text.size() >= 2 && Text.back() == '\''));
+  }
+  void DoDirective(std::string_view Text) override { Require(IsClosed(Text)); }
+  void DoComment(std::int32_t StartPos, std::int32_t EndPos) override {
+    Require(IsClosed(std::string_view(Source).substr(StartPos, EndPos - StartPos)));
+  }
+
+private:
+  std::string Source;
+
+  void Require(bool Holds) { WellFormed = WellFormed && Holds; }
+  static bool IsClosed(std::string_view Comment) {
+    return Comment.front() == '{' ? Comment.size() >= 2 && Comment.back() == '}'
+                                  : Comment.size() >= 4 && Comment.ends_with("*)");
   }
 };
 
@@ -29,7 +48,7 @@ void CheckOneSetting(std::string_view Input, bool Delphi) {
   trellin::tRunOptions Options;
   Options.DelphiSyntax = Delphi;
   const std::string Once = trellin::ReformatText(Input, Options);
-  if (StrayCharFinder(std::string(Input)).Stray)
+  if (!WellFormedScan(std::string(Input)).WellFormed)
     return;
   const std::string Twice = trellin::ReformatText(Once, Options);
   const auto Difference = trellin::ComparePrograms(Once, Twice, Delphi);
