@@ -96,6 +96,11 @@ private:
   tComment* CaptureShortComment(std::string Text);
   void CaptureAsm();
   void CaptureInline();
+  /// Where an inline body starts: just past the word INLINE.
+  std::int32_t InlineBodyStart() const { return WordStart + 6; }
+  /// Whether a "(" follows INLINE after blanks and line ends; leaves the
+  /// reader just past the word either way.
+  bool InlineCodeFollows();
 };
 
 } // namespace trellin

@@ -111,7 +111,7 @@ void oPParser::CaptureAsm() {
 }
 
 void oPParser::FindInlineEnd(std::int32_t& Start, std::int32_t& Stop) {
-  Start = WordStart + 6; // just past the word INLINE
+  Start = InlineBodyStart();
   bool InBrace = false;
   bool Found = false;
   std::int32_t PastParen = 0;
@@ -135,7 +135,21 @@ void oPParser::FindInlineEnd(std::int32_t& Start, std::int32_t& Stop) {
     Stop = Ch == TextEndMark ? Position - 1 : Position;
 }
 
+bool oPParser::InlineCodeFollows() {
+  char Ch = 0;
+  do
+    Ch = GetChar();
+  while (!EndReached && (Ch == ' ' || Ch == '\t' || Ch == '\r' || Ch == '\n'));
+  GotoPos(InlineBodyStart());
+  return Ch == '(';
+}
+
 void oPParser::CaptureInline() {
+  // Inline machine code is a list in parentheses. The inline directive of
+  // later dialects has none, and taking everything up to the next ")" as
+  // its body would swallow the code after it, a little more on every run.
+  if (!InlineCodeFollows())
+    return;
   std::int32_t Start = 0;
   std::int32_t Stop = 0;
   FindInlineEnd(Start, Stop);

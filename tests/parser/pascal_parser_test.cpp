@@ -63,6 +63,9 @@ TEST(PascalParser, InlineBodyHangsOnTheInlineToken) {
       {"Inline({)}$90) x", "INLINE x", {"1:col:0:({)}$90)"}},
       {"inline($90)", "INLINE", {"1:col:0:($90)"}},
       {"inline($90", "INLINE", {"1:col:0:($90"}},
+      // Without a code list, INLINE is a word like any other and keeps no body.
+      {"inline; begin f(x) end", "INLINE ; BEGIN f ( x ) END", {}},
+      {"inline\r\n  ($90) x", "INLINE x", {"1:col:0:\r\n  ($90)"}},
   };
   for (const auto& C : Cases) {
     auto P = Parse(C.Input);
