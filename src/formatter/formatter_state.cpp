@@ -1,16 +1,12 @@
 // The formatter's primitives: cursor and lookahead over the token list, and
 // the writing of text, line ends, indentation, tab stops, remarks and tokens.
-#include <cctype>
-
 #include "formatter/oformater.h"
 #include "output/comment_writer.h"
-#include "output/out_file.h"
 
 namespace trellin {
 
 namespace {
 
-constexpr std::size_t LineTextLimit = 255;
 constexpr std::uint8_t FirstTabStop = 14;
 constexpr std::uint8_t TabStopStep = 5;
 constexpr std::string_view LevelMark = "{}";
@@ -31,8 +27,8 @@ constexpr std::string_view BlankRun =
 static_assert(BlankRun.size() == 255);
 
 bool EndsWord(char Ch) {
-  const unsigned char C = static_cast<unsigned char>(Ch);
-  return std::isalnum(C) || Ch == '_' || Ch == '\'';
+  return (Ch >= 'a' && Ch <= 'z') || (Ch >= 'A' && Ch <= 'Z') || (Ch >= '0' && Ch <= '9') ||
+         Ch == '_' || Ch == '\'';
 }
 
 bool StartsWord(char Ch) {
@@ -42,14 +38,6 @@ bool StartsWord(char Ch) {
 } // namespace
 
 // --- Cursor and lookahead ---------------------------------------------------
-
-const tToken* oFormater::Cur() const {
-  return Tokens.ItemAt(CurTok);
-}
-
-tToken* oFormater::CurMutable() {
-  return Tokens.ItemAt(CurTok);
-}
 
 bool oFormater::NextToken() {
   if (CurTok == 0)
@@ -120,22 +108,29 @@ void oFormater::WriteText(std::string_view S) {
     AfterBlank = false;
     return;
   }
-  OutFile.Write(S);
+  LineText.append(S);
   Column = static_cast<std::uint8_t>(Column + S.size());
   AfterBlank = S.back() == ' ';
   LastChar = S.back();
-  if (LineText.size() < LineTextLimit)
-    LineText.append(S.substr(0, LineTextLimit - LineText.size()));
+}
+
+void oFormater::FlushLine() {
+  if (Flushed < LineText.size()) {
+    Out->Write(std::string_view(LineText).substr(Flushed));
+    Flushed = LineText.size();
+  }
 }
 
 void oFormater::NewLine() {
-  OutFile.WriteLn();
+  FlushLine();
+  Out->WriteLn();
   ++LineCount;
   Column = 0;
   HangDepth = 0;
   AfterBlank = false;
   LastChar = 0;
   LineText.clear();
+  Flushed = 0;
   ReportProgress(-LineCount);
 }
 
@@ -208,7 +203,7 @@ void oFormater::BlankBeforeWord() {
 }
 
 void oFormater::EmitToken() {
-  const tToken* T = Cur();
+  tToken* T = CurMutable();
   const tCodeSet Spaced = Section == 0 ? SpacedSymbols | CodeSet({syEqual}) : SpacedSymbols;
   bool BlankAfter = false;
   if (T != nullptr && TokKind == tkSymbol && T->IsSymbolIn(Spaced)) {
@@ -227,13 +222,14 @@ void oFormater::EmitToken() {
   PrevKind = TokKind;
   TokKind = tkNone;
 
-  tToken* Owner = CurMutable();
-  if (Owner == nullptr || Owner->CommentRing == nullptr)
+  if (T == nullptr || T->CommentRing == nullptr)
     return;
   IndentCol = static_cast<std::uint8_t>(2 * IndentLevel());
-  FlushComments(Owner->CommentRing, Column);
+  // The comment writer writes straight to the file: the line goes first.
+  FlushLine();
+  FlushComments(T->CommentRing, Column);
   LineCount += OutLines;
-  Owner->CommentRing = nullptr;
+  T->CommentRing = nullptr;
   AfterBlank = true;
   // The comment writer leaves a comment or a line end behind: neither joins
   // a following word.

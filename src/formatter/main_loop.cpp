@@ -17,11 +17,12 @@ void oFormater::FormatAll() {
   BlankLineDone = AfterBlank = false;
   LineCount = 0;
   LastChar = 0;
+  Out = &OutFile;
   Names.Done();
   CurTok = Tokens.Count() > 0 ? 1 : 0;
   TokText.clear();
   LineText.clear();
-  LineText.reserve(255);
+  Flushed = 0;
   BlockStack.Clear();
   CloseStack.Clear();
   WordCode = LoopWord = 0;
@@ -44,6 +45,7 @@ void oFormater::FormatAll() {
     if (!RepeatToken && !SectionEnded)
       NextToken();
   }
+  FlushLine();
   Names.Done();
 }
 

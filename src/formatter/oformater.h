@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/stacks.h"
+#include "output/out_file.h"
 #include "parser/pascal_parser.h"
 
 namespace trellin {
@@ -47,8 +48,13 @@ private:
   tStrStack Names;              ///< names of the routines whose bodies are open
   std::int32_t CurTok = 0;      ///< 1-based position of the current token; 0 = none
   std::string TokText;          ///< text to write for the current token (never cut)
-  std::string LineText;         ///< the current line so far, kept to 255 characters
-  char LastChar = 0;            ///< last character written on the current line; 0 at its start
+  /// The text written on the current line so far (comments aside). It is
+  /// also the line's output buffer, so it is kept whole; whatever measures
+  /// it reads only its first 255 characters.
+  std::string LineText;
+  std::size_t Flushed = 0; ///< how much of LineText has gone to Out
+  char LastChar = 0;       ///< last character written on the current line; 0 at its start
+  tOutFile* Out = nullptr; ///< OutFile of the run, looked up once
 
   // Block state shared by the statement rules.
   tCharStack BlockStack; ///< open blocks, newest on top
@@ -63,8 +69,8 @@ private:
   bool RepeatToken = false;
 
   // --- Cursor and lookahead (formatter_state.cpp) --------------------------
-  const tToken* Cur() const;
-  tToken* CurMutable();
+  const tToken* Cur() const { return Tokens.ItemAt(CurTok); }
+  tToken* CurMutable() { return Tokens.ItemAt(CurTok); }
   bool NextToken();
   void LoadToken();
   /// The token n places from CurTok, or null past either end or when CurTok
@@ -80,6 +86,8 @@ private:
   // --- Writing (formatter_state.cpp) ---------------------------------------
   std::uint8_t IndentLevel() const;
   void WriteText(std::string_view S);
+  /// Hands the part of LineText not yet written to Out.
+  void FlushLine();
   void NewLine();
   void EndLineIfAny();
   void WriteBlank();

@@ -9,7 +9,9 @@
       y := 3
     END;
 
-    4         : x := 4;
+    abcdefghij: x := 4;
+
+    abcdefghijk    : x := 5;
   END {CASE};
   z := 1;
 END {}.

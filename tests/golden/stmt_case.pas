@@ -3,7 +3,8 @@ begin
 case k of
 1: x:=1;
 2,3: begin x:=2; y:=3 end;
-4: x:=4;
+abcdefghij: x:=4;
+abcdefghijk: x:=5;
 end;
 z:=1;
 end.
