@@ -26,7 +26,7 @@ void oFormater::FormatAll() {
   BlockStack.Clear();
   CloseStack.Clear();
   WordCode = LoopWord = 0;
-  IfAfterElse = InIf = InlinePending = RepeatToken = false;
+  InIf = InlinePending = RepeatToken = false;
 
   while (CurTok != 0) {
     // A token handed back by a rule keeps the last written token's kind as

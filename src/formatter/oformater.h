@@ -61,7 +61,6 @@ private:
   tCharStack CloseStack; ///< remarks owed by the ENDs of those blocks
   std::uint8_t WordCode = 0;
   std::uint8_t LoopWord = 0;
-  bool IfAfterElse = false;
   bool InIf = false;
   bool InlinePending = false;
   /// A rule stopped on a loaded token that it did not write: the main loop

@@ -26,14 +26,12 @@ void oFormater::FormatBegin() {
   ++BlockDepth;
   BlockStack.Push(rwBegin);
 
-  if (PeekSymbolIn(-1, CodeSet({syColon}))) {
+  // A labelled BEGIN and the CASE's ELSE BEGIN owe no remark; the BEGIN of
+  // an IF's ELSE owes the remark IF, whatever blocks came before it.
+  if (PeekSymbolIn(-1, CodeSet({syColon})))
     CloseStack.Push(rwBegin);
-  } else if (PeekWordIn(-1, CodeSet({rwElse}))) {
-    if (PeekSymbolIn(-2, CodeSet({sySemicolon})) || !InIf)
-      CloseStack.Push(rwBegin);
-    else if (CloseStack.Top() != rwIf)
-      CloseStack.Push(rwIf);
-  }
+  else if (PeekWordIn(-1, CodeSet({rwElse})))
+    CloseStack.Push(PeekSymbolIn(-2, CodeSet({sySemicolon})) ? rwBegin : rwIf);
 }
 
 void oFormater::FormatCase() {
@@ -226,8 +224,13 @@ void oFormater::CopySemicolonAndEndLine() {
 }
 
 void oFormater::CloseStatement(std::uint8_t Code) {
-  if (!WriteInnerEnd())
+  if (!WriteInnerEnd()) {
+    // A block that ELSE follows is closed here, so the remark it owed goes
+    // with it instead of landing on the END of an enclosing statement.
+    if (Code == rwBegin && PeekWordIn(1, CodeSet({rwElse})))
+      CloseStack.Pop();
     return;
+  }
   if (Code == rwCase) {
     WriteWordRemark(rwCase);
     CopySemicolonAndEndLine();

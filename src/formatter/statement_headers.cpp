@@ -37,7 +37,6 @@ void oFormater::FormatIf() {
   WriteIndent();
   EmitToken();
   WriteBlank();
-  IfAfterElse = PeekWordIn(-1, CodeSet({rwElse}));
   InIf = true;
   FormatHeader(rwThen);
 }
@@ -46,9 +45,7 @@ void oFormater::FormatThen() {
   WriteBlank();
   EmitToken();
   if (PeekWordIn(1, CodeSet({rwBegin}))) {
-    // One IF remark serves a whole ELSE IF chain.
-    if (!IfAfterElse)
-      CloseStack.Push(rwIf);
+    CloseStack.Push(rwIf);
     return;
   }
   EndLineIfAny();
