@@ -108,7 +108,10 @@ void oFormater::WriteText(std::string_view S) {
     AfterBlank = false;
     return;
   }
-  LineText.append(S);
+  if (S.size() == 1)
+    LineText.push_back(S.front());
+  else
+    LineText.append(S);
   Column = static_cast<std::uint8_t>(Column + S.size());
   AfterBlank = S.back() == ' ';
   LastChar = S.back();
