@@ -105,6 +105,8 @@ void oFormater::FormatRepeat() {
 
 void oFormater::FormatUntil() {
   --RepeatDepth;
+  // The statement before UNTIL need not end with ";".
+  EndLineIfAny();
   WriteIndent();
   EmitToken();
 }

@@ -6,5 +6,9 @@
   UNTIL x > 9;
 
   REPEAT
+    y := y-1
+  UNTIL y = 0;
+
+  REPEAT
   UNTIL true;
 END {}.

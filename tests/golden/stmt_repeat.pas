@@ -2,5 +2,6 @@
 begin
 x:=0;
 repeat x:=x+1; until x>9;
+repeat y:=y-1 until y=0;
 repeat until true;
 end.
