@@ -10,22 +10,36 @@ namespace trellin {
 
 namespace {
 
-bool IsDigit(char Ch) {
+constexpr bool IsDigit(char Ch) {
   return Ch >= '0' && Ch <= '9';
 }
 
 // Letters, digits and "_" continue an identifier; Up is already folded.
-bool IsWordChar(char Up) {
+constexpr bool IsWordChar(char Up) {
   return (Up >= 'A' && Up <= 'Z') || Up == '_' || IsDigit(Up);
 }
 
-bool IsHexDigit(char Up) {
+constexpr bool IsHexDigit(char Up) {
   return IsDigit(Up) || (Up >= 'A' && Up <= 'F');
 }
 
 bool EndsWithStarParen(const std::string& S) {
   return S.size() >= 2 && S[S.size() - 2] == '*' && S.back() == ')';
 }
+
+// The runs of characters that the scanner takes from the reader in one go.
+template <typename Pred> constexpr tByteSet ByteSetOf(Pred InSet) {
+  tByteSet Set{};
+  for (int B = 0; B < 256; ++B)
+    Set[B] = InSet(static_cast<char>(B));
+  return Set;
+}
+constexpr tByteSet WordChars = ByteSetOf([](char Ch) { return IsWordChar(FoldChar(Ch)); });
+constexpr tByteSet Digits = ByteSetOf(IsDigit);
+constexpr tByteSet HexDigits = ByteSetOf([](char Ch) { return IsHexDigit(FoldChar(Ch)); });
+constexpr tByteSet NotBrace = ByteSetOf([](char Ch) { return Ch != '}'; });
+constexpr tByteSet NotStar = ByteSetOf([](char Ch) { return Ch != '*'; });
+constexpr tByteSet NotQuote = ByteSetOf([](char Ch) { return Ch != '\''; });
 
 } // namespace
 
@@ -112,6 +126,7 @@ void oParser::ScanWord(char First) {
   WordStart = Position - 1;
   Lexeme.assign(1, First);
   for (;;) {
+    Lexeme += TakeRun(WordChars);
     const char Ch = GetChar();
     if (!IsWordChar(FoldChar(Ch)) || EndReached) {
       GiveBack(Ch);
@@ -137,13 +152,16 @@ void oParser::ScanBrace() {
   if (Ch == '$') {
     Lexeme = "{$";
     do {
+      Lexeme += TakeRun(NotBrace);
       Ch = GetChar();
       AppendFetched(Ch);
     } while (Ch != '}' && !EndReached);
     DoDirective(Lexeme);
   } else if (Ch != '}') { // "{}" is dropped without an event
-    while (Ch != '}' && !EndReached)
+    while (Ch != '}' && !EndReached) {
+      TakeRun(NotBrace);
       Ch = GetChar();
+    }
     DoComment(StartPos, Position);
   }
 }
@@ -173,6 +191,12 @@ void oParser::ScanParenComment(std::int32_t StartPos) {
   // a whole comment, "(*)" is not.
   char Prev = Ch;
   while (!EndReached) {
+    // No ")" in a run without stars can close the comment.
+    if (Prev != '*') {
+      const std::string_view Run = TakeRun(NotStar);
+      if (!Run.empty())
+        Prev = Run.back();
+    }
     Ch = GetChar();
     if (Prev == '*' && Ch == ')')
       break;
@@ -184,6 +208,7 @@ void oParser::ScanParenComment(std::int32_t StartPos) {
 void oParser::ScanQuoted() {
   Lexeme = "'";
   do {
+    Lexeme += TakeRun(NotQuote);
     const char Ch = GetChar();
     AppendFetched(Ch);
     if (Ch == '\'') {
@@ -213,6 +238,7 @@ void oParser::ScanCharCode() {
 
 void oParser::ReadDigits() {
   for (;;) {
+    Lexeme += TakeRun(Digits);
     const char Ch = GetChar();
     if (!IsDigit(Ch) || EndReached) {
       GiveBack(Ch);
@@ -253,6 +279,7 @@ void oParser::ReadNumber() {
 
 void oParser::ReadHexNumber() {
   for (;;) {
+    Lexeme += TakeRun(HexDigits);
     const char Ch = GetChar();
     if (!IsHexDigit(FoldChar(Ch)) || EndReached) {
       GiveBack(Ch);

@@ -45,7 +45,7 @@ private:
   // once it has grown to the longest lexeme.
   std::string Lexeme;
 
-  void GiveBack(char Ch) { UnGetStr(std::string_view(&Ch, 1)); }
+  void GiveBack(char Ch) { UnGetChar(Ch); }
   /// Appends a fetched character to Lexeme, except the NUL that only marks
   /// the end of the text: written out, it would add a byte that the source
   /// never had, and one more on every run.

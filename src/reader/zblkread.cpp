@@ -119,6 +119,34 @@ void tZBuffer::NoMoreText() {
   std::exit(0);
 }
 
+std::string_view tZBuffer::TakeRun(const tByteSet& Keep) {
+  if (!PushBack.empty() || Buffer == nullptr)
+    return {};
+  const bool Skips = SkipChars.any();
+  const auto Plain = [&](unsigned char Ch) {
+    return Keep[Ch] && Ch != CarriageReturn && Ch != CtrlZ && !(Skips && SkipChars[Ch]);
+  };
+  const auto From = static_cast<std::size_t>(Buffer + Index -
+                                             reinterpret_cast<const unsigned char*>(Text.data()));
+  std::size_t Taken = 0;
+  for (;;) {
+    std::uint16_t I = Index;
+    while (I < LastByte && Plain(Buffer[I]))
+      ++I;
+    Taken += I - Index;
+    Position += I - Index;
+    Index = I;
+    // A run that reaches the end of a block goes on in the next one, which
+    // lies right after it in Text.
+    if (Index < LastByte || !Open)
+      break;
+    LoadBlockAt(BlockStart + BlockSize);
+  }
+  if (Taken > 0)
+    LastChar = Text[From + Taken - 1];
+  return std::string_view(Text).substr(From, Taken);
+}
+
 std::string tZBuffer::GetChars(std::uint8_t N) {
   std::string Chars;
   Chars.reserve(N);

@@ -3,6 +3,7 @@
 // to any byte position, forwards or backwards.
 #pragma once
 
+#include <array>
 #include <bitset>
 #include <cstdint>
 #include <string>
@@ -11,6 +12,9 @@
 #include "reader/source_marks.h"
 
 namespace trellin {
+
+/// A set of byte values, one flag per value.
+using tByteSet = std::array<bool, 256>;
 
 /// Root of the reader -> scanner -> parser -> formatter chain. The observable
 /// fields (Block, Index, LastByte, Position, Lines, ...) follow the block
@@ -39,10 +43,19 @@ public:
   /// consumed. This version prints a diagnostic report and stops the program.
   virtual void NoMoreText();
 
+  /// Consumes the characters from the current position on for as long as
+  /// they are in Keep, exactly as that many GetChar calls would, and returns
+  /// them. Stops early, leaving the rest to GetChar, before a character that
+  /// GetChar treats specially (a carriage return, a Ctrl-Z, a skipped
+  /// character), at the end of the text, and at once while characters are
+  /// given back. The view is valid until the text is replaced.
+  std::string_view TakeRun(const tByteSet& Keep);
   /// Up to N characters through GetChar.
   std::string GetChars(std::uint8_t N);
   /// Gives S back; it is delivered before the next file byte, first char first.
   void UnGetStr(std::string_view S);
+  /// Gives one character back, as UnGetStr of it would.
+  void UnGetChar(char Ch) { PushBack.push_back(Ch); }
   void ClearPushBack();
   /// Moves to file position P (0..FileSize); false when P is outside.
   bool GotoPos(std::int32_t P);
