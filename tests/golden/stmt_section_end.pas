@@ -1,0 +1,4 @@
+{ a token that no declaration follows ends the CONST section and is written as a statement }
+const a=1;
+writeln;
+begin end.
