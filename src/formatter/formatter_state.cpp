@@ -103,20 +103,6 @@ std::uint8_t oFormater::IndentLevel() const {
   return static_cast<std::uint8_t>(BlockDepth + CaseDepth + HangDepth + DeclLevel + RepeatDepth);
 }
 
-void oFormater::WriteText(std::string_view S) {
-  if (S.empty()) {
-    AfterBlank = false;
-    return;
-  }
-  if (S.size() == 1)
-    LineText.push_back(S.front());
-  else
-    LineText.append(S);
-  Column = static_cast<std::uint8_t>(Column + S.size());
-  AfterBlank = S.back() == ' ';
-  LastChar = S.back();
-}
-
 void oFormater::FlushLine() {
   if (Flushed < LineText.size()) {
     Out->Write(std::string_view(LineText).substr(Flushed));
@@ -140,20 +126,6 @@ void oFormater::NewLine() {
 void oFormater::EndLineIfAny() {
   if (Column > 0)
     NewLine();
-}
-
-void oFormater::WriteBlank() {
-  WriteText(" ");
-}
-
-void oFormater::Blank() {
-  if (!AfterBlank)
-    WriteBlank();
-}
-
-void oFormater::Separate() {
-  if (IsWordKind(PrevKind) && IsWordKind(TokKind))
-    Blank();
 }
 
 std::string oFormater::Blanks(unsigned n) {

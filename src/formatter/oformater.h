@@ -84,14 +84,32 @@ private:
 
   // --- Writing (formatter_state.cpp) ---------------------------------------
   std::uint8_t IndentLevel() const;
-  void WriteText(std::string_view S);
+  void WriteText(std::string_view S) {
+    if (S.empty()) {
+      AfterBlank = false;
+      return;
+    }
+    if (S.size() == 1)
+      LineText.push_back(S.front());
+    else
+      LineText.append(S);
+    Column = static_cast<std::uint8_t>(Column + S.size());
+    AfterBlank = S.back() == ' ';
+    LastChar = S.back();
+  }
   /// Hands the part of LineText not yet written to Out.
   void FlushLine();
   void NewLine();
   void EndLineIfAny();
-  void WriteBlank();
-  void Blank();
-  void Separate();
+  void WriteBlank() { WriteText(" "); }
+  void Blank() {
+    if (!AfterBlank)
+      WriteBlank();
+  }
+  void Separate() {
+    if (IsWordKind(PrevKind) && IsWordKind(TokKind))
+      Blank();
+  }
   static std::string Blanks(unsigned n);
   /// Writes Blanks(n) without building the string.
   void WriteBlanks(unsigned n);
