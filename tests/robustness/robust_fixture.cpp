@@ -1,0 +1,164 @@
+// Scratch directories, child processes and listings of the robustness tests.
+#include "robust_fixture.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <exception>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/reformat_run.h"
+
+namespace trellin::robust {
+
+namespace {
+
+constexpr uid_t Nobody = 65534;
+
+void WriteAll(int Fd, const std::string& S) {
+  for (std::size_t Done = 0; Done < S.size();) {
+    const ssize_t N = ::write(Fd, S.data() + Done, S.size() - Done);
+    if (N <= 0)
+      return;
+    Done += static_cast<std::size_t>(N);
+  }
+}
+
+std::string ReadAll(int Fd) {
+  std::string S;
+  char Chunk[4096];
+  for (ssize_t N; (N = ::read(Fd, Chunk, sizeof Chunk)) > 0;)
+    S.append(Chunk, static_cast<std::size_t>(N));
+  return S;
+}
+
+/// Puts the child where the run should find itself; false when it cannot.
+bool EnterSetup(const fs::path& Cwd, const tChildSetup& Setup) {
+  if (::chdir(Cwd.c_str()) != 0)
+    return false;
+  if (Setup.Unprivileged && ::geteuid() == 0 && (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0))
+    return false;
+  if (Setup.Prepare)
+    Setup.Prepare();
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit Limit{Setup.FileSizeLimit, Setup.FileSizeLimit};
+  return ::setrlimit(RLIMIT_FSIZE, &Limit) == 0;
+}
+
+/// Runs Body in a child that writes its message to the descriptor it is
+/// given and ends with the status Body returns.
+tRunEnd InChild(const fs::path& Cwd, const tChildSetup& Setup,
+                const std::function<int(int MessageFd)>& Body) {
+  int Pipe[2];
+  if (::pipe(Pipe) != 0)
+    throw std::runtime_error("no pipe");
+  const pid_t Child = ::fork();
+  if (Child == 0) {
+    ::close(Pipe[0]);
+    if (!EnterSetup(Cwd, Setup)) {
+      WriteAll(Pipe[1], "cannot set the child up");
+      ::_exit(127);
+    }
+    ::_exit(Body(Pipe[1]));
+  }
+  ::close(Pipe[1]);
+  tRunEnd End;
+  End.Message = ReadAll(Pipe[0]);
+  ::close(Pipe[0]);
+  int Raw = 0;
+  ::waitpid(Child, &Raw, 0);
+  End.Status = WIFEXITED(Raw) ? WEXITSTATUS(Raw) : -1;
+  return End;
+}
+
+} // namespace
+
+tScratch::tScratch() {
+  std::string Pattern = (fs::temp_directory_path() / "trellin-robust-XXXXXX").string();
+  if (!::mkdtemp(Pattern.data()))
+    throw std::runtime_error("mkdtemp failed");
+  Dir = Pattern;
+  if (::geteuid() == 0 && ::chown(Dir.c_str(), Nobody, Nobody) != 0)
+    throw std::runtime_error("chown failed");
+}
+
+tScratch::~tScratch() {
+  if (Mounted)
+    ::umount2(Dir.c_str(), MNT_DETACH);
+  std::error_code Ignored;
+  for (const auto& Entry : fs::recursive_directory_iterator(Dir, Ignored))
+    if (Entry.is_directory(Ignored) && !Entry.is_symlink(Ignored))
+      fs::permissions(Entry.path(), fs::perms::owner_all, fs::perm_options::add, Ignored);
+  fs::permissions(Dir, fs::perms::owner_all, fs::perm_options::add, Ignored);
+  fs::remove_all(Dir, Ignored);
+}
+
+bool tScratch::MountTmpfs(const std::string& Options) {
+  const std::string All = Options + ",mode=0777";
+  Mounted = ::mount("trellin-test", Dir.c_str(), "tmpfs", 0, All.c_str()) == 0;
+  return Mounted;
+}
+
+tListing tScratch::Listing() const {
+  tListing Entries;
+  for (const auto& Entry : fs::recursive_directory_iterator(Dir)) {
+    const std::string Rel = Entry.path().lexically_relative(Dir).string();
+    if (Entry.is_symlink())
+      Entries[Rel] = "-> " + fs::read_symlink(Entry.path()).string();
+    else if (Entry.is_directory())
+      Entries[Rel] = "<dir>";
+    else if (Entry.is_regular_file())
+      Entries[Rel] = GetFile(Entry.path());
+    else
+      Entries[Rel] = "<special>";
+  }
+  return Entries;
+}
+
+void PutFile(const fs::path& P, const std::string& Text) {
+  std::ofstream(P, std::ios::binary) << Text;
+}
+
+std::string GetFile(const fs::path& P) {
+  std::ifstream In(P, std::ios::binary);
+  std::ostringstream S;
+  S << In.rdbuf();
+  return S.str();
+}
+
+tRunEnd RunCommandLine(const fs::path& Cwd, const std::string& File, const tChildSetup& Setup) {
+  return InChild(Cwd, Setup, [&File](int MessageFd) {
+    const int Null = ::open("/dev/null", O_RDWR);
+    ::dup2(Null, STDIN_FILENO);
+    ::dup2(Null, STDOUT_FILENO);
+    ::dup2(MessageFd, STDERR_FILENO);
+    ::execl(TRELLIN_EXE, "trellin", "-q", File.c_str(), static_cast<char*>(nullptr));
+    return 126;
+  });
+}
+
+tRunEnd RunAsWindow(const fs::path& Cwd, const std::string& File, const tChildSetup& Setup) {
+  return InChild(Cwd, Setup, [&File](int MessageFd) {
+    try {
+      ReformatFile(File, tRunOptions{});
+      return 0;
+    } catch (const std::exception& E) {
+      WriteAll(MessageFd, E.what());
+      return 2;
+    }
+  });
+}
+
+std::string SampleProgram(int Statements) {
+  std::string S = "program Sample;\r\nvar i: integer;\r\nbegin\r\n";
+  for (int N = 0; N < Statements; ++N)
+    S += "  if i>" + std::to_string(N) + " then i:=i-1 else begin i:=i+1 end; { step }\r\n";
+  return S + "end.\r\n";
+}
+
+} // namespace trellin::robust

@@ -1,0 +1,69 @@
+// Scratch directories, runs of trellin and of the window's run in child
+// processes, and listings of what a run left behind.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <sys/resource.h>
+
+namespace trellin::robust {
+
+namespace fs = std::filesystem;
+
+/// Every entry of a directory tree by relative path: a file's bytes, "<dir>"
+/// for a directory, "-> TARGET" for a symbolic link, "<special>" for any
+/// other kind (never opened: a named pipe would block).
+using tListing = std::map<std::string, std::string>;
+
+/// A fresh directory that an unprivileged child may write, removed with
+/// everything in it (and unmounted, if a file system was mounted on it).
+class tScratch {
+public:
+  tScratch();
+  ~tScratch();
+  tScratch(const tScratch&) = delete;
+  tScratch& operator=(const tScratch&) = delete;
+
+  const fs::path& Root() const { return Dir; }
+  fs::path operator/(const std::string& Rel) const { return Dir / Rel; }
+  /// Mounts a tmpfs with Options (size=, nr_inodes=) on the directory; false
+  /// when the system does not allow it.
+  bool MountTmpfs(const std::string& Options);
+  tListing Listing() const;
+
+private:
+  fs::path Dir;
+  bool Mounted = false;
+};
+
+void PutFile(const fs::path& P, const std::string& Text);
+std::string GetFile(const fs::path& P);
+
+/// The process in which a run takes place.
+struct tChildSetup {
+  /// Drop to user nobody when the tests run as root, so that permissions
+  /// bind; a no-op for an ordinary user.
+  bool Unprivileged = true;
+  /// RLIMIT_FSIZE of the child (SIGXFSZ ignored, so writes fail with EFBIG).
+  rlim_t FileSizeLimit = RLIM_INFINITY;
+  /// Runs in the child, after the privileges are dropped, before the run.
+  std::function<void()> Prepare;
+};
+
+struct tRunEnd {
+  int Status = -1;     ///< exit status; -1 when the child did not exit
+  std::string Message; ///< the command line's standard error, or the window's message
+};
+
+/// `trellin -q Args...` in the directory Cwd.
+tRunEnd RunCommandLine(const fs::path& Cwd, const std::string& File, const tChildSetup& Setup);
+/// The run that the window starts, on File in Cwd; Status 2 and the message
+/// when it raised an error, as the window would show it, else 0.
+tRunEnd RunAsWindow(const fs::path& Cwd, const std::string& File, const tChildSetup& Setup);
+
+/// A program of many lines, comments and blocks, so that a run fills buffers.
+std::string SampleProgram(int Statements);
+
+} // namespace trellin::robust
