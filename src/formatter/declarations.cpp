@@ -23,19 +23,17 @@ constexpr std::uint8_t ConstWrapColumn = 79;
 constexpr tCodeSet EnumNoBreak = CodeSet({syComma, syRParen, sySemicolon});
 constexpr tCodeSet ConstNoBreak = CodeSet({syRParen, sySemicolon});
 
-/// How many tokens after From come before a RECORD that opens inside the
-/// declaration's value, ahead of its ";"; -1 when there is none.
-int TokensBeforeRecord(const tTokenList& Tokens, std::int32_t From) {
-  for (std::int32_t Pos = From + 1; const tToken* T = Tokens.ItemAt(Pos); ++Pos) {
-    if (T->IsSymbol(sySemicolon))
+} // namespace
+
+int oFormater::TokensBeforeRecord() const {
+  for (int n = 1; const tToken* T = PeekToken(n); ++n) {
+    if (T->IsSymbol(sySemicolon) || T->IsReserved(rwEnd))
       return -1;
     if (T->IsReserved(rwRecord))
-      return Pos - From - 1;
+      return n - 1;
   }
   return -1;
 }
-
-} // namespace
 
 void oFormater::FormatTypeDecl() {
   std::uint8_t Word = 0;
@@ -76,7 +74,7 @@ void oFormater::FormatTypeDecl() {
   WriteBlank();
   // A record inside the value (PACKED RECORD, ARRAY ... OF RECORD) ends
   // the declaration with its END.
-  const int BeforeRecord = TokensBeforeRecord(Tokens, CurTok);
+  const int BeforeRecord = TokensBeforeRecord();
   if (BeforeRecord >= 0) {
     CopyTokens(BeforeRecord);
     FormatFieldList();
@@ -180,7 +178,7 @@ void oFormater::FormatVarDecl() {
     AlignToTab();
     EmitToken();
     WriteBlank();
-    const int BeforeRecord = TokensBeforeRecord(Tokens, CurTok);
+    const int BeforeRecord = TokensBeforeRecord();
     if (BeforeRecord >= 0) {
       CopyTokens(BeforeRecord);
       FormatFieldList();

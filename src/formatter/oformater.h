@@ -193,6 +193,9 @@ private:
   void FormatEnumList();
   void FormatConstDecl();
   void FormatVarDecl();
+  /// How many tokens after CurTok come before a RECORD that opens ahead of
+  /// the next ";" or END; -1 when there is none.
+  int TokensBeforeRecord() const;
 
   // --- Records, objects and classes (records_classes.cpp) ------------------
   void FormatRecordType();

@@ -2,6 +2,7 @@
 // objects with their fields, visibility sections, methods and properties.
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "formatter/oformater.h"
 #include "formatter/padded_text.h"
@@ -37,9 +38,22 @@ void oFormater::FormatRecordType() {
 void oFormater::FormatFieldList() {
   const std::uint8_t SavedSection = Section;
   Section = FieldListSection;
-  std::uint8_t Extra = 0;
-  std::uint8_t OpenVariants = 0;
-  bool VariantSeen = false;
+  // The variant part of one record. A record nested in a field has its own,
+  // starting from the indentation of that field, and is written one level
+  // deeper.
+  struct VariantPart {
+    std::uint8_t Base = 0;
+    std::uint8_t Extra = 0;
+    std::uint8_t OpenVariants = 0;
+    bool VariantSeen = false;
+  };
+  VariantPart Part;
+  std::vector<VariantPart> Enclosing;
+  bool Opened = false;
+  std::uint8_t& Extra = Part.Extra;
+  std::uint8_t& OpenVariants = Part.OpenVariants;
+  bool& VariantSeen = Part.VariantSeen;
+  const auto Level = [&] { return static_cast<std::uint8_t>(DeclLevel + Enclosing.size()); };
 
   // A field that ends with ")" closes the variant around it, and each
   // further ")" one more variant with the variant part that held it.
@@ -52,16 +66,46 @@ void oFormater::FormatFieldList() {
         Extra -= 2;
     }
   };
+  // Writes the type of a field up to its ";", or up to a record that opens
+  // in it, which the loop then writes as a nested field list.
+  const auto WriteFieldType = [&] {
+    const int BeforeRecord = TokensBeforeRecord();
+    if (BeforeRecord >= 0) {
+      CopyTokens(BeforeRecord);
+      return;
+    }
+    CopyUntilSymbol(sySemicolon);
+    CloseVariants();
+    EndLineIfAny();
+  };
+  const auto OpenRecord = [&] {
+    if (Opened) {
+      Enclosing.push_back(Part);
+      Part = VariantPart{Part.Extra, Part.Extra, 0, false};
+    }
+    Opened = true;
+    BlankBeforeWord();
+    EmitToken();
+    EndLineIfAny();
+  };
   const auto WriteEnd = [&] {
     EndLineIfAny();
-    WriteBlanks(2u * DeclLevel + 2);
+    WriteBlanks(2u * Level() + Part.Base + 2);
     EmitToken();
     WriteWordRemark(rwRecord);
-    if (PeekSymbolIn(1, CodeSet({sySemicolon})))
+  };
+  // The END of a nested record ends the field that holds it; a ")" after it
+  // closes the variant that this field ends.
+  const auto CloseNestedRecord = [&] {
+    if (PeekSymbolIn(1, CodeSet({sySemicolon, syRParen})))
       CopyUntilSymbol(sySemicolon);
+    Part = Enclosing.back();
+    Enclosing.pop_back();
+    CloseVariants();
+    EndLineIfAny();
   };
   const auto WriteVariantLabel = [&] {
-    WriteBlanks(2u * DeclLevel);
+    WriteBlanks(2u * Level());
     WriteBlanks(Extra + 4u);
     EmitToken();
     AlignToTab();
@@ -84,7 +128,7 @@ void oFormater::FormatFieldList() {
   const auto WriteNameList = [&] {
     for (;;) {
       const bool Last = !PeekSymbolIn(1, CodeSet({syComma}));
-      WriteBlanks(2u * (DeclLevel + Extra) + 4);
+      WriteBlanks(2u * (Level() + Extra) + 4);
       if (Last && VariantSeen)
         WriteBlanks(Extra + 4u);
       EmitToken();
@@ -105,19 +149,18 @@ void oFormater::FormatFieldList() {
     LoadToken();
     EmitToken();
     WriteBlank();
-    CopyUntilSymbol(sySemicolon);
-    CloseVariants();
-    EndLineIfAny();
+    WriteFieldType();
     return true;
   };
   const auto WriteField = [&] {
-    WriteBlanks(2u * DeclLevel);
+    WriteBlanks(2u * Level());
     WriteBlanks(Extra + 4u);
     EmitToken();
     AlignToTab();
-    CopyUntilSymbol(sySemicolon);
-    CloseVariants();
-    EndLineIfAny();
+    // The colon gets its blank from the field-list copy.
+    if (PeekSymbolIn(1, CodeSet({syColon})) && TokensBeforeRecord() > 0)
+      CopyUntilSymbol(syColon);
+    WriteFieldType();
   };
 
   for (;;) {
@@ -128,12 +171,10 @@ void oFormater::FormatFieldList() {
     LoadToken();
     const tToken* T = Cur();
     if (T->IsReserved(rwRecord)) {
-      BlankBeforeWord();
-      EmitToken();
-      EndLineIfAny();
+      OpenRecord();
     } else if (T->IsReserved(rwCase)) {
       EndLineIfAny();
-      WriteBlanks(2u * DeclLevel + Extra + 4);
+      WriteBlanks(2u * Level() + Extra + 4);
       EmitToken();
       CopyUntilWord(rwOf);
       EndLineIfAny();
@@ -141,6 +182,12 @@ void oFormater::FormatFieldList() {
       VariantSeen = true;
     } else if (T->IsReserved(rwEnd)) {
       WriteEnd();
+      if (!Enclosing.empty()) {
+        CloseNestedRecord();
+        continue;
+      }
+      if (PeekSymbolIn(1, CodeSet({sySemicolon})))
+        CopyUntilSymbol(sySemicolon);
       // The record of a typed constant: its value follows on this line.
       if (PeekSymbolIn(1, CodeSet({syEqual}))) {
         Section = SavedSection;
@@ -296,6 +343,12 @@ void oFormater::FormatClassType(std::uint8_t Word) {
       } else if (T->IsReserved(rwProperty)) {
         WriteMemberWord();
         CopyUntilSymbol(sySemicolon);
+        // The DEFAULT of an array property follows its ";" on its line.
+        std::uint8_t Directive = 0;
+        while (PeekDirective(1, Directive) && Directive == drDefault) {
+          WriteBlank();
+          CopyUntilSymbol(sySemicolon);
+        }
         EndLineIfAny();
       } else {
         Blank();
