@@ -317,7 +317,11 @@ void oFormater::FormatClassType(std::uint8_t Word) {
       return;
     LoadToken();
     const tToken* T = Cur();
-    if (T->Kind == tkIdentifier) {
+    // A field may be named by a directive word (Name, Index, ...).
+    const bool FieldName =
+        T->Kind == tkIdentifier || (T->Kind == tkDirective && !T->IsDirectiveIn(VisibilityWords) &&
+                                    PeekSymbolIn(1, CodeSet({syColon, syComma})));
+    if (FieldName) {
       FieldLast = true;
       if (!WriteField())
         return;
