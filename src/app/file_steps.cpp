@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "app/io_error.h"
+#include "app/spare_storage.h"
 
 namespace trellin {
 
@@ -45,14 +46,21 @@ std::string ReadFileText(const std::string& Name) {
   }
   const tFdCloser Closer{Fd};
   struct stat St;
+  const bool Sized = ::fstat(Fd, &St) == 0 && St.st_size > 0;
   std::string Text;
-  if (::fstat(Fd, &St) == 0 && St.st_size > 0) {
-    Text.reserve(static_cast<std::size_t>(St.st_size));
-  }
-  char Chunk[65536];
+  TakeSpare<tSourceTextSpare>(Text);
+  // Read straight into the text; one byte more than the size lets the read
+  // that finds the end need no room, and a file that grows meanwhile grows
+  // the text.
+  Text.resize(Sized ? static_cast<std::size_t>(St.st_size) + 1 : 65536);
+  std::size_t Used = 0;
   for (;;) {
-    const ssize_t Got = ::read(Fd, Chunk, sizeof Chunk);
+    if (Used == Text.size()) {
+      Text.resize(2 * Text.size());
+    }
+    const ssize_t Got = ::read(Fd, Text.data() + Used, Text.size() - Used);
     if (Got == 0) {
+      Text.resize(Used);
       return Text;
     }
     if (Got < 0) {
@@ -61,7 +69,7 @@ std::string ReadFileText(const std::string& Name) {
       }
       RaiseIoError(errno);
     }
-    Text.append(Chunk, static_cast<std::size_t>(Got));
+    Used += static_cast<std::size_t>(Got);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "app/file_steps.h"
 #include "app/io_error.h"
 #include "app/run_lock.h"
+#include "app/spare_storage.h"
 #include "app/text_helpers.h"
 #include "formatter/oformater.h"
 #include "lexicon/token_factory.h"
@@ -102,7 +103,10 @@ void ReformatFile(const std::string& Name, const tRunOptions& Options,
 
 std::string ReformatText(std::string_view Source, const tRunOptions& Options) {
   DelphiSyntax = Options.DelphiSyntax;
-  FormatInto(std::string(Source), "", Options, {}, [] { OutFile.RewriteToMemory(); });
+  std::string Text;
+  TakeSpare<tSourceTextSpare>(Text);
+  Text.assign(Source);
+  FormatInto(std::move(Text), "", Options, {}, [] { OutFile.RewriteToMemory(); });
   return OutFile.TakeText();
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "app/spare_storage.h"
 #include "lexicon/ascii_fold.h"
 
 namespace trellin {
@@ -20,23 +21,8 @@ char KeyChar(char C, bool Exact) {
   return Exact ? C : FoldChar(C);
 }
 
-// Keys are hashed and compared eight bytes at a time.
-constexpr std::uint64_t Ones = 0x0101010101010101u;
-constexpr std::uint64_t Highs = Ones * 0x80;
-
-// FoldChar on each byte of a word: a byte below 128 whose low seven bits lie
-// in 'a'..'z' loses its 0x20 bit; no addition carries across bytes.
-constexpr std::uint64_t FoldChunk(std::uint64_t X) {
-  const std::uint64_t Low7 = X & ~Highs;
-  const std::uint64_t AtLeastA = Low7 + Ones * (0x80 - 'a');
-  const std::uint64_t AboveZ = Low7 + Ones * (0x80 - 'z' - 1);
-  const std::uint64_t Lower = AtLeastA & ~AboveZ & ~X & Highs;
-  return X - (Lower >> 2);
-}
-static_assert(FoldChunk(0x607a617b5a41e9f7u) == 0x605a417b5a41e9f7u);
-
-// Bytes From.. of Text (at most eight) as a word, zero-filled; hashing and
-// comparing cut every text the same way, which is all that matters.
+// Keys are hashed and compared eight bytes at a time: bytes From.. of Text (at most eight) as a
+// word, zero-filled; hashing and comparing cut every text the same way, which is all that matters.
 std::uint64_t Chunk(std::string_view Text, std::size_t From) {
   std::uint64_t X = 0;
   if (Text.size() - From >= 8) {
@@ -98,6 +84,17 @@ int DictCompare(std::string_view A, std::string_view B) {
   return A.size() < B.size() ? -1 : 1;
 }
 
+tDictionary::tDictionary() {
+  TakeSpare<tDictionary>(Arena);
+  TakeSpare<tDictionary>(Starts);
+  Starts.push_back(0);
+}
+
+tDictionary::~tDictionary() {
+  KeepSpare<tDictionary>(Arena);
+  KeepSpare<tDictionary>(Starts);
+}
+
 std::uint32_t tDictionary::Find(std::string_view Text) const {
   return FindHashed(Text, KeyHash(Text));
 }
@@ -115,6 +112,16 @@ std::uint32_t tDictionary::FindHashed(std::string_view Text, std::uint32_t Hash)
 std::uint32_t tDictionary::Insert(std::string_view Text) {
   const std::uint32_t E = AddText(Text);
   Index(E, KeyHash(Text));
+  return E;
+}
+
+std::uint32_t tDictionary::Intern(std::string_view Text) {
+  const std::uint32_t Hash = KeyHash(Text);
+  const std::uint32_t Found = FindHashed(Text, Hash);
+  if (Found != NoEntry)
+    return Found;
+  const std::uint32_t E = AddText(Text);
+  Index(E, Hash);
   return E;
 }
 

@@ -26,10 +26,19 @@ class tDictionary {
 public:
   static constexpr std::uint32_t NoEntry = UINT32_MAX;
 
+  /// Takes over the text storage that the last dictionary of this thread
+  /// left behind, and leaves its own for the next one.
+  tDictionary();
+  ~tDictionary();
+  tDictionary(const tDictionary&) = delete;
+  tDictionary& operator=(const tDictionary&) = delete;
+
   /// The entry whose key equals the key of Text, or NoEntry.
   std::uint32_t Find(std::string_view Text) const;
   /// Adds an entry holding a copy of Text; the caller has found no equal key.
   std::uint32_t Insert(std::string_view Text);
+  /// Find, and Insert when nothing is found, hashing the key once.
+  std::uint32_t Intern(std::string_view Text);
   /// The text of an entry. Valid until the next Insert or Extend.
   std::string_view Text(std::uint32_t Entry) const;
   std::uint32_t Count() const { return static_cast<std::uint32_t>(Starts.size() - 1); }
@@ -58,10 +67,10 @@ private:
   void Index(std::uint32_t Entry, std::uint32_t Hash);
   void Place(tSlot Slot);
 
-  std::string Arena;                    ///< every entry's text, back to back
-  std::vector<std::uint32_t> Starts{0}; ///< entry E's text is Arena[Starts[E], Starts[E + 1])
-  std::vector<tSlot> Slots;             ///< open addressing, a power of two in size
-  std::uint32_t Growing = NoEntry;      ///< the unsettled entry
+  std::string Arena;                 ///< every entry's text, back to back
+  std::vector<std::uint32_t> Starts; ///< entry E's text is Arena[Starts[E], Starts[E + 1])
+  std::vector<tSlot> Slots;          ///< open addressing, a power of two in size
+  std::uint32_t Growing = NoEntry;   ///< the unsettled entry
 };
 
 } // namespace trellin

@@ -20,12 +20,9 @@ void AppendCoded(TokenKind Kind, std::uint8_t Code, tTokenList& List) {
 // dictionary, which every run makes the current one.
 void AppendText(std::string_view Text, TokenKind Kind, tTokenList& List) {
   List.EndLiteral(); // a joined literal must be findable before this lookup
-  tDictionary& Dict = List.Dict();
   tToken T;
   T.Kind = Kind;
-  T.Entry = Dict.Find(Text);
-  if (T.Entry == tDictionary::NoEntry)
-    T.Entry = Dict.Insert(Text);
+  T.Entry = List.Dict().Intern(Text);
   List.Append(T);
 }
 
@@ -33,7 +30,12 @@ void AppendText(std::string_view Text, TokenKind Kind, tTokenList& List) {
 
 void AddWordToken(std::string_view Word, tTokenList& List) {
   std::uint8_t Code = 0;
-  switch (FindWord(Word, Code)) {
+  const WordTable Table = FindWord(Word, Code);
+  AddWordToken(Word, Table, Code, List);
+}
+
+void AddWordToken(std::string_view Word, WordTable Table, std::uint8_t Code, tTokenList& List) {
+  switch (Table) {
   case wtReserved:
     if (DelphiSyntax || !IsDelphiReserved(Code))
       return AppendCoded(tkReserved, Code, List);

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "app/spare_storage.h"
+
 namespace trellin {
 
 thread_local tDictionary* CurrentDictionary = nullptr;
@@ -26,10 +28,12 @@ bool HasOwnLineAfter(const tComment* Ring, const tComment* Checked) {
 } // namespace
 
 tTokenList::tTokenList() {
+  TakeSpare<tTokenList>(Items);
   CurrentDictionary = &Dictionary;
 }
 
 tTokenList::~tTokenList() {
+  KeepSpare<tTokenList>(Items);
   if (CurrentDictionary == &Dictionary)
     CurrentDictionary = nullptr;
 }

@@ -19,8 +19,12 @@ namespace trellin {
 /// joins onto it); the formatter only reads.
 class tTokenList {
 public:
-  tTokenList();  ///< makes its dictionary the CurrentDictionary
-  ~tTokenList(); ///< clears CurrentDictionary when it is this list's
+  /// Makes its dictionary the CurrentDictionary; takes over the token
+  /// storage that the last list of this thread left behind.
+  tTokenList();
+  /// Clears CurrentDictionary when it is this list's; leaves its token
+  /// storage for the next list.
+  ~tTokenList();
   tTokenList(const tTokenList&) = delete;
   tTokenList& operator=(const tTokenList&) = delete;
 

@@ -3,7 +3,10 @@
 #include "lexicon/word_tables.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
+#include <cstring>
+#include <type_traits>
 
 #include "lexicon/ascii_fold.h"
 
@@ -57,23 +60,53 @@ static_assert(IsAlphabetical(TypeNameTexts) && TypeNameTexts[tnLongInt] == "Long
 static_assert(SymbolTexts[syRange] == ".." && SymbolTexts[syStar] == "*");
 
 // One index answers the case-insensitive lookups of all three word tables:
-// an open-addressing table keyed by a hash of the word's length and three of
-// its letters, so most identifiers are rejected after one probe without being
-// folded. No word is in two tables and no table holds a word twice, so the
-// first match is the one a search in code order would find.
+// an open-addressing table keyed by the folded word itself. A word of up to
+// sixteen characters folds into two machine words, so a probe compares two
+// integers and the length; a longer word is in no table. No word is in two
+// tables and no table holds a word twice, so the first match is the one a
+// search in code order would find.
+constexpr std::size_t MaxWordLength = 16;
+
+struct tFoldedWord {
+  std::uint64_t Lo = 0;
+  std::uint64_t Hi = 0;
+  std::uint8_t Length = 0;
+
+  constexpr bool operator==(const tFoldedWord&) const = default;
+};
+
+// The first byte goes into the low end of Lo, as a load from memory puts it
+// on a little-endian machine, which lets the lookup load the word directly.
+constexpr tFoldedWord FoldWord(std::string_view W) {
+  tFoldedWord F;
+  F.Length = static_cast<std::uint8_t>(W.size());
+  if (!std::is_constant_evaluated() && std::endian::native == std::endian::little) {
+    char Bytes[MaxWordLength] = {};
+    std::memcpy(Bytes, W.data(), W.size());
+    std::memcpy(&F.Lo, Bytes, 8);
+    std::memcpy(&F.Hi, Bytes + 8, 8);
+  } else {
+    for (std::size_t I = W.size(); I-- > 0;) {
+      std::uint64_t& Half = I < 8 ? F.Lo : F.Hi;
+      Half = Half << 8 | static_cast<unsigned char>(W[I]);
+    }
+  }
+  F.Lo = FoldChunk(F.Lo);
+  F.Hi = FoldChunk(F.Hi);
+  return F;
+}
+
 struct tIndexSlot {
+  tFoldedWord Key;
   WordTable Table = wtNone;
   std::uint8_t Code = 0;
 };
-constexpr std::size_t IndexSize = 256;
+constexpr std::size_t IndexBits = 9;
+constexpr std::size_t IndexSize = std::size_t{1} << IndexBits;
 
-constexpr std::size_t WordHash(std::string_view W) {
-  const auto At = [W](std::size_t I) {
-    return static_cast<std::uint32_t>(static_cast<unsigned char>(FoldChar(W[I])));
-  };
-  const std::uint32_t Mix = (static_cast<std::uint32_t>(W.size()) << 21) ^ (At(0) << 14) ^
-                            (At(W.size() > 1 ? 1 : 0) << 7) ^ At(W.size() - 1);
-  return (Mix * 2654435761u) >> 24;
+constexpr std::size_t WordHash(const tFoldedWord& F) {
+  const std::uint64_t Mix = (F.Lo * 0x9e3779b97f4a7c15u) ^ (F.Hi * 0xc2b2ae3d27d4eb4fu) ^ F.Length;
+  return static_cast<std::size_t>((Mix * 0xff51afd7ed558ccdu) >> (64 - IndexBits));
 }
 
 constexpr std::string_view TableText(WordTable Table, std::uint8_t Code) {
@@ -92,7 +125,8 @@ constexpr std::string_view TableText(WordTable Table, std::uint8_t Code) {
 
 struct tWordIndex {
   std::array<tIndexSlot, IndexSize> Slots{};
-  bool Distinct = true;
+  /// Every word fits a key and no two keys are equal.
+  bool Valid = true;
 
   constexpr tWordIndex() {
     Add(wtReserved, ReservedTexts.size());
@@ -103,20 +137,22 @@ struct tWordIndex {
   constexpr void Add(WordTable Table, std::size_t N) {
     for (std::size_t Code = 1; Code < N; ++Code) {
       const auto C = static_cast<std::uint8_t>(Code);
-      const std::string_view Text = TableText(Table, C);
-      std::size_t I = WordHash(Text);
+      const tFoldedWord Key = FoldWord(TableText(Table, C));
+      Valid = Valid && TableText(Table, C).size() <= MaxWordLength;
+      std::size_t I = WordHash(Key);
       for (; Slots[I].Table != wtNone; I = (I + 1) % IndexSize)
-        Distinct = Distinct && !FoldEqual(TableText(Slots[I].Table, Slots[I].Code), Text);
-      Slots[I] = {Table, C};
+        Valid = Valid && !(Slots[I].Key == Key);
+      Slots[I] = {Key, Table, C};
     }
   }
 
   WordTable Find(std::string_view Word, std::uint8_t& Code) const {
     Code = 0;
-    if (Word.empty())
+    if (Word.empty() || Word.size() > MaxWordLength)
       return wtNone;
-    for (std::size_t I = WordHash(Word); Slots[I].Table != wtNone; I = (I + 1) % IndexSize) {
-      if (FoldEqual(TableText(Slots[I].Table, Slots[I].Code), Word)) {
+    const tFoldedWord Key = FoldWord(Word);
+    for (std::size_t I = WordHash(Key); Slots[I].Table != wtNone; I = (I + 1) % IndexSize) {
+      if (Slots[I].Key == Key) {
         Code = Slots[I].Code;
         return Slots[I].Table;
       }
@@ -126,7 +162,7 @@ struct tWordIndex {
 };
 
 constexpr tWordIndex WordIndex;
-static_assert(WordIndex.Distinct);
+static_assert(WordIndex.Valid);
 
 bool FindIn(WordTable Table, std::string_view Word, std::uint8_t& Code) {
   if (WordIndex.Find(Word, Code) == Table)

@@ -13,16 +13,17 @@ oPParser::oPParser() {
 
 void oPParser::DoWord(std::string_view Text) {
   std::uint8_t Code = 0;
-  FindReserved(Text, Code);
-  if (Code == rwAsm) {
+  const WordTable Table = FindWord(Text, Code);
+  const bool Reserved = Table == wtReserved;
+  if (Reserved && Code == rwAsm) {
     CaptureAsm(); // the block goes into a record; ASM itself makes no token
   } else {
-    AddWordToken(Text, Tokens);
+    AddWordToken(Text, Table, Code, Tokens);
     if (AsmEndNext) {
       AsmEndNext = false;
       Tokens.Last()->EndsAsm = true;
     }
-    if (Code == rwInline)
+    if (Reserved && Code == rwInline)
       CaptureInline();
   }
   ReportProgress(Lines);

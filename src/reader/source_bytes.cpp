@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "app/spare_storage.h"
+
 namespace trellin {
 
 namespace {
@@ -69,6 +71,7 @@ tSourceBytes ReadSourceBytes(const std::string& Name, std::int32_t BlockSize) {
     return Result;
   }
   Result.Size = static_cast<std::int32_t>(Info.st_size);
+  TakeSpare<tSourceTextSpare>(Result.Bytes);
   Result.Bytes.resize(ReadLimit(Info.st_size, BlockSize));
   ReadAll(File.Get(), Result.Bytes);
   return Result;

@@ -9,6 +9,7 @@
 #include <limits>
 #include <utility>
 
+#include "app/spare_storage.h"
 #include "reader/source_bytes.h"
 
 namespace trellin {
@@ -23,7 +24,9 @@ tZBuffer::tZBuffer() {
   SkipChars.set('\n');
 }
 
-tZBuffer::~tZBuffer() = default;
+tZBuffer::~tZBuffer() {
+  KeepSpare<tSourceTextSpare>(Text);
+}
 
 bool tZBuffer::OpenFile(const std::string& Name) {
   tSourceBytes Source = ReadSourceBytes(Name, BlockSize);
