@@ -1,6 +1,6 @@
 // Trellin's benchmark: throughput, growth with input size, the ratio to the
 // cost of copying the file, peak memory, and the speed-up of parallel jobs.
-// Usage: trellin_bench [--runs N] [--quick] [--trellin PATH]
+// Usage: trellin_bench [--runs N] [--quick] [--budget SECONDS] [--trellin PATH]
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +14,7 @@
 #include "app/reformat_run.h"
 #include "generators.h"
 #include "measure.h"
+#include "targets.h"
 
 namespace fs = std::filesystem;
 using namespace trellin::bench;
@@ -25,7 +26,17 @@ constexpr double MB = 1024.0 * 1024.0;
 struct tSettings {
   int Runs = 3;
   std::vector<std::size_t> SizesMB{1, 4, 16, 64};
+  /// A kind whose run takes longer than this at one size is not run at the
+  /// larger ones: growth that steep shows already, and would take hours.
+  double BudgetSeconds = 30;
   fs::path Trellin;
+};
+
+/// One row's figures.
+struct tRow {
+  double MedianSeconds = 0;
+  double MsPerMB = 0;
+  long Peak = 0;
 };
 
 std::string ReadAll(const fs::path& Path) {
@@ -70,8 +81,8 @@ void PrintHeader() {
               "MB/s", "ms/MB", "x floor", "peak MB", "x size");
 }
 
-/// One row of the table; returns the median time per MB.
-double MeasureRow(const std::string& Name, const tWorkSet& Set, const tSettings& S, bool Memory) {
+/// One row of the table.
+tRow MeasureRow(const std::string& Name, const tWorkSet& Set, const tSettings& S, bool Memory) {
   const auto Run = TimeRuns(
       S.Runs, [&] { Set.Restore(); }, [&] { Set.Reformat(); });
   const auto Floor = TimeRuns(
@@ -85,7 +96,7 @@ double MeasureRow(const std::string& Name, const tWorkSet& Set, const tSettings&
   std::printf("%-30s %7.1f %10.1f %10.1f %9.1f %8.2f %8.2f %9.1f %7.2f\n", Name.c_str(), Size,
               Run.Min * 1e3, Run.Median * 1e3, Size / Run.Median, Run.Median * 1e3 / Size,
               Run.Median / Floor.Median, Peak / MB, Peak / MB / Size);
-  return Run.Median * 1e3 / Size;
+  return {Run.Median, Run.Median * 1e3 / Size, Peak};
 }
 
 /// The fpc sources without // comments, each copied into Dir.
@@ -104,12 +115,35 @@ tWorkSet CorpusSet(const fs::path& Dir) {
   return Set;
 }
 
-void MeasureJobs(const tWorkSet& Corpus, const fs::path& Dir, const tSettings& S) {
+void MeasureKind(const tInputKind& Kind, const fs::path& Dir, const tSettings& S,
+                 tTargets& Targets) {
+  std::vector<double> PerMB;
+  for (std::size_t Size : S.SizesMB) {
+    tWorkSet Set;
+    Set.Add(Dir / "input.pas", Kind.Make(Size << 20));
+    const tRow Row = MeasureRow(Kind.Name, Set, S, true);
+    PerMB.push_back(Row.MsPerMB);
+    Targets.Memory(Kind.Name, Set.Bytes, Row.Peak);
+    if (Row.MedianSeconds > S.BudgetSeconds && Size != S.SizesMB.back()) {
+      std::printf("%-30s larger sizes skipped: %.0f s over the budget of %.0f s\n", "",
+                  Row.MedianSeconds, S.BudgetSeconds);
+      Targets.Skipped(Kind.Name);
+      return;
+    }
+  }
+  std::printf("%-30s growth of ms/MB from %zu to %zu MB: %.2f\n", "", S.SizesMB.front(),
+              S.SizesMB.back(), PerMB.back() / PerMB.front());
+  Targets.Growth(Kind.Name, PerMB.front(), PerMB.back());
+}
+
+void MeasureJobs(const tWorkSet& Corpus, const fs::path& Dir, const tSettings& S,
+                 tTargets& Targets) {
   if (S.Trellin.empty())
     return;
-  std::printf("\n%-10s %10s %10s %9s\n", "jobs", "min ms", "median ms", "speed-up");
-  double Single = 0;
   const unsigned Cores = std::thread::hardware_concurrency();
+  std::printf("\n%u cores\n%-10s %10s %10s %9s\n", Cores, "jobs", "min ms", "median ms",
+              "speed-up");
+  double Single = 0;
   for (unsigned Jobs = 1; Jobs <= Cores;
        Jobs = Jobs < Cores && Jobs * 2 > Cores ? Cores : Jobs * 2) {
     const auto T = TimeRuns(
@@ -121,6 +155,7 @@ void MeasureJobs(const tWorkSet& Corpus, const fs::path& Dir, const tSettings& S
       Single = T.Median;
     std::printf("%-10u %10.1f %10.1f %9.2f\n", Jobs, T.Min * 1e3, T.Median * 1e3,
                 Single / T.Median);
+    Targets.Jobs(Jobs, Single / T.Median);
     if (Jobs == Cores)
       break;
   }
@@ -135,10 +170,13 @@ tSettings ParseArgs(int Argc, char** Argv) {
       S.Runs = std::max(1, std::atoi(Argv[++I]));
     else if (A == "--quick")
       S.SizesMB = {1, 4};
+    else if (A == "--budget" && I + 1 < Argc)
+      S.BudgetSeconds = std::atof(Argv[++I]);
     else if (A == "--trellin" && I + 1 < Argc)
       S.Trellin = Argv[++I];
     else {
-      std::fprintf(stderr, "usage: trellin_bench [--runs N] [--quick] [--trellin PATH]\n");
+      std::fprintf(stderr, "usage: trellin_bench [--runs N] [--quick] [--budget SECONDS] "
+                           "[--trellin PATH]\n");
       std::exit(2);
     }
   }
@@ -151,6 +189,9 @@ tSettings ParseArgs(int Argc, char** Argv) {
 
 int main(int Argc, char** Argv) {
   const tSettings S = ParseArgs(Argc, Argv);
+  // Rows appear as they are measured, also when the output is a file.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  tTargets Targets;
   char Template[] = "/tmp/trellin-bench-XXXXXX";
   const fs::path Dir = mkdtemp(Template);
   std::printf("runs per figure: %d; times are the whole run (read, scan, parse, format, write);\n"
@@ -160,20 +201,15 @@ int main(int Argc, char** Argv) {
   PrintHeader();
 
   const tWorkSet Corpus = CorpusSet(Dir / "corpus");
-  if (!Corpus.Paths.empty())
-    MeasureRow("fpc sources (" + std::to_string(Corpus.Paths.size()) + " files)", Corpus, S, false);
-
-  for (const auto& Kind : InputKinds()) {
-    std::vector<double> PerMB;
-    for (std::size_t Size : S.SizesMB) {
-      tWorkSet Set;
-      Set.Add(Dir / "input.pas", Kind.Make(Size * (1u << 20)));
-      PerMB.push_back(MeasureRow(Kind.Name, Set, S, true));
-    }
-    std::printf("%-30s growth of ms/MB from %zu to %zu MB: %.2f\n", "", S.SizesMB.front(),
-                S.SizesMB.back(), PerMB.back() / PerMB.front());
+  if (!Corpus.Paths.empty()) {
+    const tRow Row = MeasureRow("fpc sources (" + std::to_string(Corpus.Paths.size()) + " files)",
+                                Corpus, S, false);
+    Targets.Corpus(Corpus.Bytes / MB / Row.MedianSeconds);
   }
+  for (const auto& Kind : InputKinds())
+    MeasureKind(Kind, Dir, S, Targets);
 
-  MeasureJobs(Corpus, Dir / "corpus", S);
+  MeasureJobs(Corpus, Dir / "corpus", S, Targets);
+  Targets.Print();
   fs::remove_all(Dir);
 }

@@ -1,0 +1,81 @@
+// The speed and memory targets that the benchmark's figures are held to.
+#include "targets.h"
+
+#include <cstdio>
+
+namespace trellin::bench {
+
+namespace {
+
+constexpr double MB = 1024.0 * 1024.0;
+constexpr double CorpusTarget = 150;   ///< MB/s on one core
+constexpr double GrowthTarget = 1.25;  ///< ms/MB at the largest size over the smallest
+constexpr double MemoryFactor = 6;     ///< peak <= 6 x input ...
+constexpr double MemoryExtraMB = 20;   ///< ... + 20 MB
+constexpr double JobsEfficiency = 0.7; ///< -j N at least 0.7 x N times faster
+
+void PrintVerdict(bool Met, const char* Format, double A, double B, const std::string& Where) {
+  std::printf("  [%s] ", Met ? "met" : "MISSED");
+  std::printf(Format, A, B);
+  if (!Where.empty())
+    std::printf(" (%s)", Where.c_str());
+  std::printf("\n");
+}
+
+} // namespace
+
+void tTargets::Corpus(double MBPerSecond) {
+  HaveCorpus = true;
+  CorpusRate = MBPerSecond;
+}
+
+void tTargets::Growth(const std::string& Kind, double SmallMsPerMB, double LargeMsPerMB) {
+  const double Ratio = LargeMsPerMB / SmallMsPerMB;
+  if (Ratio > WorstGrowth) {
+    WorstGrowth = Ratio;
+    WorstGrowthKind = Kind;
+  }
+}
+
+void tTargets::Skipped(const std::string& Kind) {
+  SkippedKinds.push_back(Kind);
+}
+
+void tTargets::Memory(const std::string& Kind, std::size_t InputBytes, long PeakBytes) {
+  if (PeakBytes <= 0)
+    return;
+  const double Allowed = MemoryFactor * InputBytes + MemoryExtraMB * MB;
+  if (PeakBytes / Allowed > WorstMemory) {
+    WorstMemory = PeakBytes / Allowed;
+    WorstMemoryKind = Kind + ", " + std::to_string(InputBytes >> 20) + " MB";
+  }
+}
+
+void tTargets::Jobs(unsigned Jobs, double SpeedUp) {
+  const double Share = SpeedUp / (JobsEfficiency * Jobs);
+  if (Jobs > 1 && Share < WorstJobs) {
+    WorstJobs = Share;
+    WorstJobsCount = Jobs;
+  }
+}
+
+void tTargets::Print() const {
+  std::printf("\ntargets:\n");
+  if (HaveCorpus)
+    PrintVerdict(CorpusRate >= CorpusTarget, "corpus on one core: %.1f MB/s (target >= %.0f)",
+                 CorpusRate, CorpusTarget, "");
+  if (!WorstGrowthKind.empty())
+    PrintVerdict(WorstGrowth <= GrowthTarget && SkippedKinds.empty(),
+                 "worst growth of ms/MB: %.2f (target <= %.2f)", WorstGrowth, GrowthTarget,
+                 WorstGrowthKind);
+  for (const std::string& Kind : SkippedKinds)
+    std::printf("  [MISSED] %s: larger sizes skipped, a run took too long\n", Kind.c_str());
+  if (!WorstMemoryKind.empty())
+    PrintVerdict(WorstMemory <= 1, "worst peak memory: %.2f of 6 x input + 20 MB (target <= %.0f)",
+                 WorstMemory, 1.0, WorstMemoryKind);
+  if (WorstJobsCount > 0)
+    PrintVerdict(WorstJobs >= 1, "worst -j speed-up: %.2f of 0.7 x N (target >= %.0f)", WorstJobs,
+                 1.0, "-j " + std::to_string(WorstJobsCount));
+}
+
+} // namespace trellin::bench

@@ -1,0 +1,39 @@
+// The speed and memory targets that the benchmark's figures are held to.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace trellin::bench {
+
+/// Collects the figures that the targets speak of while the table is
+/// printed, and prints one verdict per target at the end.
+class tTargets {
+public:
+  /// Throughput of the whole run over the corpus on one core, in MB/s.
+  void Corpus(double MBPerSecond);
+  /// Median time per MB of one input kind at its smallest and largest size.
+  void Growth(const std::string& Kind, double SmallMsPerMB, double LargeMsPerMB);
+  /// A kind whose larger sizes were skipped because a run took too long.
+  void Skipped(const std::string& Kind);
+  /// Peak resident set of one run on an input of InputBytes.
+  void Memory(const std::string& Kind, std::size_t InputBytes, long PeakBytes);
+  /// Speed-up of Jobs parallel jobs over one.
+  void Jobs(unsigned Jobs, double SpeedUp);
+
+  void Print() const;
+
+private:
+  double WorstGrowth = 0;
+  std::string WorstGrowthKind;
+  double WorstMemory = 0; ///< peak over the allowance
+  std::string WorstMemoryKind;
+  double WorstJobs = 1e9; ///< speed-up over 0.7 x jobs
+  unsigned WorstJobsCount = 0;
+  bool HaveCorpus = false;
+  double CorpusRate = 0;
+  std::vector<std::string> SkippedKinds;
+};
+
+} // namespace trellin::bench
