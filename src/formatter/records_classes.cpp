@@ -128,7 +128,8 @@ void oFormater::FormatFieldList() {
   const auto WriteNameList = [&] {
     for (;;) {
       const bool Last = !PeekSymbolIn(1, CodeSet({syComma}));
-      WriteBlanks(2u * (Level() + Extra) + 4);
+      // Relative to a nested record's own indentation, as in the outer one.
+      WriteBlanks(2u * (Level() + Extra - Part.Base) + 4 + Part.Base);
       if (Last && VariantSeen)
         WriteBlanks(Extra + 4u);
       EmitToken();
@@ -274,6 +275,16 @@ void oFormater::FormatClassType(std::uint8_t Word) {
         EmitToken();
         WriteBlank();
       }
+    }
+    if (const int BeforeRecord = TokensBeforeRecord(); BeforeRecord >= 0) {
+      // A record type: its fields go one level deeper than the members, and
+      // the field list ends with the empty line that a group of fields gets.
+      CopyTokens(BeforeRecord);
+      ++DeclLevel;
+      FormatFieldList();
+      --DeclLevel;
+      FieldLast = false;
+      return true;
     }
     CopyUntilSymbol(sySemicolon);
     NewLine();

@@ -18,7 +18,8 @@ TYPE
       2       : (
         E     : BYTE;
         R     : RECORD
-          Y   : BYTE;
+          Lo,
+          Hi  : BYTE;
         END {RECORD});
   END {RECORD};
 

@@ -7,7 +7,7 @@ Inner: record B: byte; C: byte; end;
 P, Q: record X: byte; end;
 case integer of
 1: (D: word);
-2: (E: byte; R: record Y: byte; end);
+2: (E: byte; R: record Lo, Hi: byte; end);
 end;
 var Z: integer;
 begin
