@@ -13,13 +13,12 @@
 namespace {
 
 /// Tells whether a text is what the scanner itself would write: every
-/// character belongs to a lexeme, a comment or the layout, and no string,
-/// comment or directive is still open at the end. An open one takes in the
-/// character 0 that the reader gives at the end, so its text changes each
-/// time the result is read again, and the round trip cannot hold for it.
+/// character belongs to a lexeme, a comment or the layout, and no string is
+/// still open at the end. An open string takes in the blanks and line ends
+/// that the formatter writes after it, so it cannot read back the same.
 class WellFormedScan : public trellin::oParser {
 public:
-  explicit WellFormedScan(std::string Text) : Source(Text) { ScanText(std::move(Text)); }
+  explicit WellFormedScan(std::string Text) { ScanText(std::move(Text)); }
   bool WellFormed = true;
 
 protected:
@@ -29,19 +28,9 @@ protected:
   void DoString(std::string_view Text) override {
     Require(Text.front() != '\'' || (Text.size() >= 2 && Text.back() == '\''));
   }
-  void DoDirective(std::string_view Text) override { Require(IsClosed(Text)); }
-  void DoComment(std::int32_t StartPos, std::int32_t EndPos) override {
-    Require(IsClosed(std::string_view(Source).substr(StartPos, EndPos - StartPos)));
-  }
 
 private:
-  std::string Source;
-
   void Require(bool Holds) { WellFormed = WellFormed && Holds; }
-  static bool IsClosed(std::string_view Comment) {
-    return Comment.front() == '{' ? Comment.size() >= 2 && Comment.back() == '}'
-                                  : Comment.size() >= 4 && Comment.ends_with("*)");
-  }
 };
 
 void CheckOneSetting(std::string_view Input, bool Delphi) {
