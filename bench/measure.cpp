@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,16 +26,26 @@ tTimes TimeRuns(int Runs, const std::function<void()>& Setup, const std::functio
   return {Seconds.front(), Seconds[Seconds.size() / 2]};
 }
 
-long RunProgram(const std::vector<std::string>& Argv) {
+namespace {
+
+constexpr std::string_view PeakOfOption = "--peak-of";
+
+std::vector<char*> ArgPointers(const std::vector<std::string>& Argv) {
+  std::vector<char*> Args;
+  for (const auto& A : Argv)
+    Args.push_back(const_cast<char*>(A.c_str()));
+  Args.push_back(nullptr);
+  return Args;
+}
+
+/// Runs Args with standard output sent to /dev/null; its peak resident set
+/// in bytes, or 0 when it failed.
+long SpawnAndWait(char* const* Args) {
   const pid_t Child = fork();
   if (Child == 0) {
     const int Null = open("/dev/null", O_WRONLY);
     dup2(Null, STDOUT_FILENO);
-    std::vector<char*> Args;
-    for (const auto& A : Argv)
-      Args.push_back(const_cast<char*>(A.c_str()));
-    Args.push_back(nullptr);
-    execv(Args[0], Args.data());
+    execv(Args[0], Args);
     _exit(127);
   }
   int Status = 0;
@@ -41,6 +54,44 @@ long RunProgram(const std::vector<std::string>& Argv) {
       WEXITSTATUS(Status) != 0)
     return 0;
   return Usage.ru_maxrss * 1024L;
+}
+
+} // namespace
+
+// A child forked from the benchmark starts with the benchmark's own pages,
+// which its peak would count. So the program is started from a fresh, small
+// copy of the benchmark, which reports the peak through a pipe.
+long RunProgram(const std::vector<std::string>& Argv) {
+  int Pipe[2];
+  if (pipe(Pipe) != 0)
+    return 0;
+  std::vector<std::string> Spawner{"/proc/self/exe", std::string(PeakOfOption)};
+  Spawner.insert(Spawner.end(), Argv.begin(), Argv.end());
+  const std::vector<char*> Args = ArgPointers(Spawner);
+  const pid_t Child = fork();
+  if (Child == 0) {
+    dup2(Pipe[1], STDOUT_FILENO);
+    execv(Args[0], Args.data());
+    _exit(127);
+  }
+  close(Pipe[1]);
+  char Reply[32] = {};
+  std::size_t Got = 0;
+  for (ssize_t N;
+       Got < sizeof Reply - 1 && (N = read(Pipe[0], Reply + Got, sizeof Reply - 1 - Got)) > 0;)
+    Got += static_cast<std::size_t>(N);
+  close(Pipe[0]);
+  int Status = 0;
+  if (Child < 0 || waitpid(Child, &Status, 0) < 0)
+    return 0;
+  return std::atol(Reply);
+}
+
+bool RunPeakOf(int Argc, char** Argv) {
+  if (Argc < 3 || Argv[1] != PeakOfOption)
+    return false;
+  std::printf("%ld\n", SpawnAndWait(Argv + 2));
+  return true;
 }
 
 } // namespace trellin::bench

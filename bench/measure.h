@@ -19,4 +19,9 @@ tTimes TimeRuns(int Runs, const std::function<void()>& Setup, const std::functio
 /// its peak resident set in bytes, or 0 when it failed.
 long RunProgram(const std::vector<std::string>& Argv);
 
+/// The benchmark's side of RunProgram: with the arguments "--peak-of PROGRAM
+/// ARGS..." runs the program, prints its peak and returns true; otherwise
+/// returns false.
+bool RunPeakOf(int Argc, char** Argv);
+
 } // namespace trellin::bench

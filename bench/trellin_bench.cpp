@@ -188,6 +188,8 @@ tSettings ParseArgs(int Argc, char** Argv) {
 } // namespace
 
 int main(int Argc, char** Argv) {
+  if (RunPeakOf(Argc, Argv))
+    return 0;
   const tSettings S = ParseArgs(Argc, Argv);
   // Rows appear as they are measured, also when the output is a file.
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
