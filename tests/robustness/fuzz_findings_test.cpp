@@ -1,0 +1,43 @@
+// Inputs the fuzzer found, cut down to what shows the fault: each result
+// must hold the same program as its input, and so must its own result.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "app/program_compare.h"
+#include "app/reformat_run.h"
+
+namespace trellin {
+namespace {
+
+void ExpectSameProgramTwice(std::initializer_list<const char*> Inputs) {
+  for (const bool Delphi : {true, false}) {
+    tRunOptions Options;
+    Options.DelphiSyntax = Delphi;
+    for (const char* Input : Inputs) {
+      const std::string Once = ReformatText(Input, Options);
+      const auto First = ComparePrograms(Input, Once, Delphi);
+      EXPECT_TRUE(First.Same) << Input << "\n" << DescribeDifference(First);
+      const auto Again = ComparePrograms(Once, ReformatText(Once, Options), Delphi);
+      EXPECT_TRUE(Again.Same) << Input << "\n" << DescribeDifference(Again);
+    }
+  }
+}
+
+// Two periods written side by side read back as the range symbol.
+TEST(FuzzFindings, PeriodsStayApart) {
+  ExpectSameProgramTwice({
+      "program p;\r\nbegin\r\n  x := a. .b;\r\nend.\r\n",
+      "unit u;\r\ninterface\r\nimplementation\r\ninitialization\r\nend. .",
+  });
+}
+
+// OF and OBJECT of a type declaration without a name were written as one
+// word.
+TEST(FuzzFindings, WordsOfANamelessTypeStayApart) {
+  ExpectSameProgramTwice({"type=of object=;t of object"});
+}
+
+} // namespace
+} // namespace trellin
