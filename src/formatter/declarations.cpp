@@ -72,6 +72,10 @@ void oFormater::FormatTypeDecl() {
   EmitToken();
   CopyTokens(1);
   WriteBlank();
+  CopyDeclarationValue();
+}
+
+void oFormater::CopyDeclarationValue() {
   // A record inside the value (PACKED RECORD, ARRAY ... OF RECORD) ends
   // the declaration with its END.
   const int BeforeRecord = TokensBeforeRecord();
@@ -178,14 +182,7 @@ void oFormater::FormatVarDecl() {
     AlignToTab();
     EmitToken();
     WriteBlank();
-    const int BeforeRecord = TokensBeforeRecord();
-    if (BeforeRecord >= 0) {
-      CopyTokens(BeforeRecord);
-      FormatFieldList();
-      return;
-    }
-    CopyUntilSymbol(sySemicolon);
-    EndLineIfAny();
+    CopyDeclarationValue();
     return;
   }
 }

@@ -41,9 +41,7 @@ void oFormater::FormatModuleHeader() {
   EmitToken();
 }
 
-void oFormater::FormatInterface() {
-  UnitPart = rwInterface;
-  EndLineIfAny();
+void oFormater::WritePartWord() {
   EmitToken();
   EndLineIfAny();
   if (!PeekWordIn(1, CodeSet({rwUses})))
@@ -53,18 +51,18 @@ void oFormater::FormatInterface() {
   DeclLevel = 0;
 }
 
+void oFormater::FormatInterface() {
+  UnitPart = rwInterface;
+  EndLineIfAny();
+  WritePartWord();
+}
+
 void oFormater::FormatImplementation() {
   UnitPart = rwImplementation;
   NewLine();
   WriteText(SeparatorLine);
   NewLine();
-  EmitToken();
-  EndLineIfAny();
-  if (!PeekWordIn(1, CodeSet({rwUses})))
-    NewLine();
-  BlockDepth = 0;
-  PrevKind = 0;
-  DeclLevel = 0;
+  WritePartWord();
   Section = 0;
 }
 

@@ -181,6 +181,9 @@ private:
   void FormatUses();
   void FormatSectionWord();
   void FormatInline();
+  /// Writes INTERFACE or IMPLEMENTATION on its line, the empty line after it
+  /// (unless USES follows), and starts the part's declarations afresh.
+  void WritePartWord();
 
   // --- Routine headings (routine_headings.cpp) -----------------------------
   void FormatRoutineHeader();
@@ -196,6 +199,9 @@ private:
   /// How many tokens after CurTok come before a RECORD that opens ahead of
   /// the next ";" or END; -1 when there is none.
   int TokensBeforeRecord() const;
+  /// Copies a declaration's value up to its ";", or hands a record inside
+  /// it to the field-list rule, which ends the declaration with its END.
+  void CopyDeclarationValue();
 
   // --- Records, objects and classes (records_classes.cpp) ------------------
   void FormatRecordType();
