@@ -13,4 +13,4 @@ mkdir -p "$corpus" "$build/findings"
 cp "$root"/tests/golden/*.pas "$corpus"/ 2>/dev/null || true
 cd "$build/findings"
 "$build/fuzz/fuzz_pipeline" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=4096 \
-  -max_len=65536 -print_final_stats=1 "$corpus"
+  -max_len=65536 -dict="$root/fuzz/pascal.dict" -print_final_stats=1 "$corpus"
