@@ -112,13 +112,9 @@ void oPParser::AttachComment(tComment* Rec) {
 }
 
 std::string oPParser::ReadTextAt(std::int32_t Pos, std::int32_t Count) {
-  std::string Text;
   if (!GotoPos(Pos))
-    return Text;
-  Text.resize(static_cast<std::size_t>(Count));
-  for (char& Ch : Text)
-    Ch = GetChar();
-  return Text;
+    return {};
+  return ReadChars(static_cast<std::size_t>(Count));
 }
 
 void oPParser::ReadVerbatim(std::int32_t StartPos, std::int32_t EndPos, tComment& Rec) {

@@ -122,7 +122,7 @@ void tZBuffer::NoMoreText() {
   std::exit(0);
 }
 
-std::string_view tZBuffer::TakeRun(const tByteSet& Keep) {
+std::string_view tZBuffer::TakeRun(const tByteSet& Keep, std::size_t Limit) {
   if (!PushBack.empty() || Buffer == nullptr)
     return {};
   const bool Skips = SkipChars.any();
@@ -133,21 +133,39 @@ std::string_view tZBuffer::TakeRun(const tByteSet& Keep) {
                                              reinterpret_cast<const unsigned char*>(Text.data()));
   std::size_t Taken = 0;
   for (;;) {
+    const auto End =
+        static_cast<std::uint16_t>(Index + std::min<std::size_t>(LastByte - Index, Limit - Taken));
     std::uint16_t I = Index;
-    while (I < LastByte && Plain(Buffer[I]))
+    while (I < End && Plain(Buffer[I]))
       ++I;
     Taken += I - Index;
     Position += I - Index;
     Index = I;
     // A run that reaches the end of a block goes on in the next one, which
     // lies right after it in Text.
-    if (Index < LastByte || !Open)
+    if (Index < LastByte || !Open || Taken == Limit)
       break;
     LoadBlockAt(BlockStart + BlockSize);
   }
   if (Taken > 0)
     LastChar = Text[From + Taken - 1];
   return std::string_view(Text).substr(From, Taken);
+}
+
+std::string tZBuffer::ReadChars(std::size_t Count) {
+  static constexpr tByteSet AnyByte = [] {
+    tByteSet Set{};
+    Set.fill(true);
+    return Set;
+  }();
+  std::string Chars;
+  Chars.reserve(Count);
+  while (Chars.size() < Count) {
+    Chars += TakeRun(AnyByte, Count - Chars.size());
+    if (Chars.size() < Count)
+      Chars += GetChar();
+  }
+  return Chars;
 }
 
 std::string tZBuffer::GetChars(std::uint8_t N) {

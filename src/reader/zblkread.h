@@ -5,6 +5,7 @@
 
 #include <array>
 #include <bitset>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -48,8 +49,11 @@ public:
   /// them. Stops early, leaving the rest to GetChar, before a character that
   /// GetChar treats specially (a carriage return, a Ctrl-Z, a skipped
   /// character), at the end of the text, and at once while characters are
-  /// given back. The view is valid until the text is replaced.
-  std::string_view TakeRun(const tByteSet& Keep);
+  /// given back, and after Limit characters. The view is valid until the
+  /// text is replaced.
+  std::string_view TakeRun(const tByteSet& Keep, std::size_t Limit = SIZE_MAX);
+  /// Count characters, exactly as Count GetChar calls would deliver them.
+  std::string ReadChars(std::size_t Count);
   /// Up to N characters through GetChar.
   std::string GetChars(std::uint8_t N);
   /// Gives S back; it is delivered before the next file byte, first char first.

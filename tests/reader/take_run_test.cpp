@@ -1,0 +1,96 @@
+// Tests of taking runs of characters from the block reader: a run must leave
+// the reader exactly as reading its characters one by one would.
+#include "reader/zblkread.h"
+
+#include <gtest/gtest.h>
+
+#include "reader/reader_probe.h"
+
+namespace trellin {
+namespace {
+
+/// The observable state after a read, and what the read delivered.
+struct tAfter {
+  std::string Chars;
+  std::int32_t Position;
+  std::uint16_t Index;
+  std::uint16_t Block;
+  std::int32_t Lines;
+  char LastChar;
+  std::vector<tStop> Stops;
+  bool operator==(const tAfter&) const = default;
+};
+
+tAfter StateOf(const tProbe& R, std::string Chars) {
+  return {std::move(Chars), R.Position, R.Index, R.Block, R.Lines, R.LastChar, R.Stops};
+}
+
+constexpr tByteSet Letters = [] {
+  tByteSet Set{};
+  for (int B = 'a'; B <= 'z'; ++B)
+    Set[B] = true;
+  return Set;
+}();
+
+// Three blocks of letters with carriage returns, a line feed (skipped by a
+// new reader) and a Ctrl-Z in the second block.
+std::string Sample() {
+  std::string S = Pattern(2 * tZBuffer::BlockSize + 700);
+  S[tZBuffer::BlockSize + 10] = '\n';
+  S[tZBuffer::BlockSize + 20] = 26;
+  S[tZBuffer::BlockSize - 1] = '.'; // a run that stops just before a block end
+  return S;
+}
+
+TEST(TakeRun, RunsReadAsCharacterByCharacter) {
+  for (const bool SkipLineFeeds : {true, false}) {
+    tProbe ByRuns, ByChars;
+    for (tProbe* R : {&ByRuns, &ByChars}) {
+      R->SkipChars['\n'] = SkipLineFeeds;
+      R->OpenText(Sample());
+    }
+    std::string Runs;
+    while (ByRuns.Stops.size() < 2) {
+      Runs += ByRuns.TakeRun(Letters);
+      Runs += ByRuns.GetChar();
+    }
+    std::string Chars;
+    while (ByChars.Stops.size() < 2)
+      Chars += ByChars.GetChar();
+    EXPECT_EQ(StateOf(ByRuns, Runs), StateOf(ByChars, Chars)) << SkipLineFeeds;
+  }
+}
+
+TEST(TakeRun, ReadCharsReadsAsCharacterByCharacter) {
+  const std::int32_t Size = 2 * tZBuffer::BlockSize + 700;
+  // From the start, across both block ends, up to and past the end.
+  const struct {
+    std::int32_t From, Count;
+  } Cases[] = {{0, 5}, {0, Size}, {100, tZBuffer::BlockSize}, {Size - 10, 30}};
+  for (const auto& C : Cases) {
+    tProbe ByRuns, ByChars;
+    for (tProbe* R : {&ByRuns, &ByChars}) {
+      R->OpenText(Sample());
+      R->GotoPos(C.From);
+      R->Stops.clear();
+    }
+    const std::string Runs = ByRuns.ReadChars(static_cast<std::size_t>(C.Count));
+    const std::string Chars = ByChars.Read(C.Count);
+    EXPECT_EQ(StateOf(ByRuns, Runs), StateOf(ByChars, Chars)) << C.From << " " << C.Count;
+  }
+}
+
+TEST(TakeRun, StopsAtALimitAndWhileCharactersAreGivenBack) {
+  tProbe R;
+  R.OpenText("abcdef");
+  EXPECT_EQ(R.TakeRun(Letters, 2), "ab");
+  R.UnGetChar('x');
+  EXPECT_EQ(R.TakeRun(Letters), "");
+  EXPECT_EQ(R.GetChar(), 'x');
+  EXPECT_EQ(R.TakeRun(Letters), "cdef");
+  EXPECT_EQ(R.Position, 6);
+  EXPECT_EQ(R.LastChar, 'f');
+}
+
+} // namespace
+} // namespace trellin
