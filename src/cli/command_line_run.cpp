@@ -10,6 +10,7 @@
 
 #include "app/io_error.h"
 #include "cli/backup_chains.h"
+#include "cli/chain_order.h"
 #include "cli/command_line_options.h"
 #include "cli/file_job.h"
 #include "cli/job_pool.h"
@@ -47,9 +48,12 @@ public:
 
   int Run() {
     const unsigned Jobs = Options.Jobs ? Options.Jobs : std::thread::hardware_concurrency();
+    auto Chains = BackupChains(Items, !Options.Check && !Options.ToStdout);
+    if (Jobs > 1)
+      LargestChainsFirst(Chains, Items);
     RunJobChains(
-        Items.size(), BackupChains(Items, !Options.Check && !Options.ToStdout), Jobs,
-        [this](std::size_t N) { Work(N); }, [this](std::size_t N) { Report(N); });
+        Items.size(), Chains, Jobs, [this](std::size_t N) { Work(N); },
+        [this](std::size_t N) { Report(N); });
     Progress.Clear();
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
       PrintError("<stdout>", IoErrorMessage(errno));
