@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds Trellin twice (optimised, then with
-# AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test in both.
+# AddressSanitizer and UndefinedBehaviorSanitizer), runs every test in both, and
+# then fuzzes the whole pipeline for a bounded time.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
@@ -15,3 +16,6 @@ ctest --test-dir "$root/build/release" --output-on-failure -j "$(nproc)"
 "$root/scripts/build.sh" "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DTRELLIN_SANITIZE=ON
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$root/build/sanitize" --output-on-failure -j "$(nproc)"
+
+# A bounded fuzzing run; any crash, leak, sanitizer report or slow input fails.
+"$root/scripts/fuzz.sh" "${TRELLIN_FUZZ_SECONDS:-120}"
