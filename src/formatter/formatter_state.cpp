@@ -53,7 +53,10 @@ void oFormater::LoadToken() {
     TokKind = tkNone;
     return;
   }
-  TokText.assign(Tokens.GetText(*T));
+  // Appending to the emptied text is cheaper than the general assign.
+  const std::string_view Text = Tokens.GetText(*T);
+  TokText.clear();
+  TokText.append(Text);
   TokKind = T->Kind;
 }
 
@@ -148,13 +151,15 @@ void oFormater::WriteLevelMarks() {
 }
 
 void oFormater::AlignToTab() {
-  std::uint8_t Stop = FirstTabStop;
-  while (Column != Stop) {
-    if (Column < Stop)
-      WriteBlanks(Stop - Column);
-    else
-      Stop = static_cast<std::uint8_t>(Stop + TabStopStep);
-  }
+  // The stops run 14, 19, ... 254 and then wrap in 8 bits, so the last
+  // column, 255, is only ever reached by wrapping round onto itself.
+  if (Column == 255)
+    return;
+  const unsigned Stop =
+      Column <= FirstTabStop
+          ? FirstTabStop
+          : FirstTabStop + (Column - FirstTabStop + TabStopStep - 1) / TabStopStep * TabStopStep;
+  WriteBlanks(Stop - Column);
 }
 
 void oFormater::WriteRemark(std::string_view Text) {
