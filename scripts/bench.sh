@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds an optimised Trellin and prints the benchmark's table.
-# Usage: scripts/bench.sh [--runs N] [--quick]
+# Usage: scripts/bench.sh [--runs N] [--quick] [--budget SECONDS]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
