@@ -39,5 +39,11 @@ TEST(FuzzFindings, WordsOfANamelessTypeStayApart) {
   ExpectSameProgramTwice({"type=of object=;t of object"});
 }
 
+// A module name that is a string holding "}" ended the remark after the
+// final END early, and the rest of the remark became program text.
+TEST(FuzzFindings, ARemarkKeepsItsCommentClosed) {
+  ExpectSameProgramTwice({"program '}';\r\nbegin\r\nend.\r\n", "library'}'END"});
+}
+
 } // namespace
 } // namespace trellin
