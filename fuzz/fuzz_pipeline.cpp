@@ -1,5 +1,6 @@
 // Fuzz target over the whole pipeline in memory: bytes -> scan -> parse ->
 // format -> bytes, with both settings of the syntax option.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -25,8 +26,11 @@ protected:
   void DoOtherChar(char Ch) override {
     Require(Ch == ' ' || Ch == '\t' || Ch == '\r' || Ch == '\n');
   }
+  // A closed string holds its two quotes and the doubled quotes between them:
+  // an even count. An odd count ('abc, or ''' whose doubled quote met the
+  // end) is a string still open.
   void DoString(std::string_view Text) override {
-    Require(Text.front() != '\'' || (Text.size() >= 2 && Text.back() == '\''));
+    Require(Text.front() != '\'' || std::count(Text.begin(), Text.end(), '\'') % 2 == 0);
   }
 
 private:

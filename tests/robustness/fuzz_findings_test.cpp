@@ -45,5 +45,14 @@ TEST(FuzzFindings, ARemarkKeepsItsCommentClosed) {
   ExpectSameProgramTwice({"program '}';\r\nbegin\r\nend.\r\n", "library'}'END"});
 }
 
+// Leaving the formatter's "{}" marks out of the end of an assembler block
+// also took the brace that closed a comment of the block.
+TEST(FuzzFindings, AnAsmBlockKeepsTheBraceThatClosesItsComment) {
+  ExpectSameProgramTwice({"asm{{}END\nEND"});
+  const std::string Result =
+      ReformatText("program p;\r\nbegin\r\n  asm nop {x{}end;\r\nend.\r\n", tRunOptions{});
+  EXPECT_NE(Result.find("asm nop {x{}"), std::string::npos) << Result;
+}
+
 } // namespace
 } // namespace trellin
