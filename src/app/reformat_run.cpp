@@ -18,6 +18,9 @@ namespace trellin {
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+/// Smaller sources reuse the token storage of the run before, which is
+/// cheaper than fresh room.
+constexpr std::size_t LargeSource = std::size_t{1} << 20;
 
 /// Removes a UTF-8 byte-order mark from the front of Text; it is not program
 /// text, and left in it would shift the columns of the first line.
@@ -41,7 +44,14 @@ void FormatInto(std::string Source, const std::string& ScanName, const tRunOptio
   if (Progress) {
     Formater.OnProgress = [&Progress](oPParser&, const std::string& Msg) { Progress(Msg); };
   }
+  // A large source gets its token room at once, so that its list never
+  // holds an old and a new copy while it grows.
+  if (Source.size() >= LargeSource) {
+    Formater.Tokens.ReserveFor(Source.size());
+  }
   Formater.ScanText(std::move(Source), ScanName);
+  // Formatting reads the tokens only.
+  Formater.ReleaseText();
   try {
     Create();
     if (HadMark) {

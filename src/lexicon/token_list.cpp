@@ -3,6 +3,7 @@
 #include "lexicon/token_list.h"
 
 #include <functional>
+#include <stdexcept>
 
 #include "app/spare_storage.h"
 
@@ -36,6 +37,13 @@ tTokenList::~tTokenList() {
   KeepSpare<tTokenList>(Items);
   if (CurrentDictionary == &Dictionary)
     CurrentDictionary = nullptr;
+}
+
+void tTokenList::ReserveFor(std::size_t SourceBytes) {
+  try {
+    Items.reserve(SourceBytes + 1);
+  } catch (const std::exception&) {
+  }
 }
 
 tToken* tTokenList::ItemAt(std::int32_t Index) {

@@ -37,6 +37,12 @@ public:
   /// The 1-based position of a token of this list; 0 for null or a stranger.
   std::int32_t IndexOf(const tToken* Token) const;
 
+  /// Makes room for the tokens of a source of SourceBytes bytes, so that the
+  /// list never moves while it grows: no token takes less than one byte,
+  /// and the anchor is the one token more. Pages that no token reaches are
+  /// never touched. Where the room cannot be had, the list grows as usual.
+  void ReserveFor(std::size_t SourceBytes);
+
   void Append(const tToken& Token) {
     EndLiteral();
     Items.push_back(Token);

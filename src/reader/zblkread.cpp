@@ -209,6 +209,18 @@ bool tZBuffer::GotoPos(std::int32_t P) {
   return true;
 }
 
+void tZBuffer::ReleaseText() {
+  KeepSpare<tSourceTextSpare>(Text);
+  std::string().swap(Text);
+  Marks.Clear();
+  PushBack.clear();
+  Buffer = nullptr;
+  Index = 0;
+  LastByte = 0;
+  Open = false;
+  Reopenable = false;
+}
+
 bool tZBuffer::ConsumeTo(std::int32_t P) {
   while (Position < P) {
     if (Index < LastByte) {

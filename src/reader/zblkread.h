@@ -63,6 +63,9 @@ public:
   void ClearPushBack();
   /// Moves to file position P (0..FileSize); false when P is outside.
   bool GotoPos(std::int32_t P);
+  /// Lets the text go once nothing will read it again, so that the stages
+  /// after the scan do not hold it; a read after this finds the end.
+  void ReleaseText();
 
   // Observable state, as the scanner and the parser read it.
   std::uint16_t Block = 0;

@@ -55,6 +55,19 @@ TEST(TokenList, PositionsAreOneBased) {
   EXPECT_EQ(L.Last(), nullptr);
 }
 
+TEST(TokenList, ReservedForASourceTheListNeverMoves) {
+  // A source of N bytes has at most N tokens and the anchor.
+  constexpr std::size_t SourceBytes = 5000;
+  tTokenList L;
+  L.ReserveFor(SourceBytes);
+  L.Append(tToken{});
+  const tToken* First = L.First();
+  for (std::size_t I = 0; I < SourceBytes; ++I)
+    L.Append(Coded(tkSymbol, sySemicolon));
+  EXPECT_EQ(L.First(), First);
+  EXPECT_EQ(L.Count(), static_cast<std::int32_t>(SourceBytes + 1));
+}
+
 TEST(TokenList, TextComesFromTheWordTablesOrTheDictionary) {
   tTokenList L;
   tToken Ident;

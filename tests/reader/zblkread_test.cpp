@@ -137,6 +137,19 @@ TEST(Reader, KeepsEveryCharacterGivenBack) {
   EXPECT_EQ(R.Read(601), Long + "!");
 }
 
+TEST(Reader, AReleasedTextReadsAsExhausted) {
+  tProbe R;
+  ASSERT_TRUE(R.OpenText(Pattern(3 * tZBuffer::BlockSize)));
+  EXPECT_EQ(R.Read(5), "abcde");
+  R.ReleaseText();
+  EXPECT_EQ(R.GetChar(), '\0');
+  EXPECT_EQ(R.Stops.size(), 1u);
+  EXPECT_TRUE(R.TakeRun(tByteSet{}).empty());
+  // Moving back finds nothing either.
+  R.GotoPos(0);
+  EXPECT_EQ(R.GetChar(), '\0');
+}
+
 TEST(GetChars, StopsWhenTheFileIsExhausted) {
   tProbe R;
   R.OpenText("abcdefg");
