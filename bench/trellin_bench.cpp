@@ -77,8 +77,8 @@ struct tWorkSet {
 };
 
 void PrintHeader() {
-  std::printf("%-30s %7s %10s %10s %9s %8s %8s %9s %7s\n", "input", "MB", "min ms", "median ms",
-              "MB/s", "ms/MB", "x floor", "peak MB", "x size");
+  std::printf("%-30s %7s %10s %10s %9s %8s %8s %9s %7s %10s\n", "input", "MB", "min ms",
+              "median ms", "MB/s", "ms/MB", "x floor", "peak MB", "x size", "stdout MB");
 }
 
 /// One row of the table.
@@ -88,14 +88,18 @@ tRow MeasureRow(const std::string& Name, const tWorkSet& Set, const tSettings& S
   const auto Floor = TimeRuns(
       S.Runs, [&] { Set.Restore(); }, [&] { Set.Copy(); });
   const double Size = Set.Bytes / MB;
-  long Peak = 0;
+  // The file run streams its result; --stdout holds all of it until the end.
+  long Peak = 0, StdoutPeak = 0;
   if (Memory && !S.Trellin.empty()) {
+    const std::string Path = Set.Paths.front().string();
     Set.Restore();
-    Peak = RunProgram({S.Trellin.string(), "--stdout", Set.Paths.front().string()});
+    Peak = RunProgram({S.Trellin.string(), "-q", Path});
+    Set.Restore();
+    StdoutPeak = RunProgram({S.Trellin.string(), "--stdout", Path});
   }
-  std::printf("%-30s %7.1f %10.1f %10.1f %9.1f %8.2f %8.2f %9.1f %7.2f\n", Name.c_str(), Size,
-              Run.Min * 1e3, Run.Median * 1e3, Size / Run.Median, Run.Median * 1e3 / Size,
-              Run.Median / Floor.Median, Peak / MB, Peak / MB / Size);
+  std::printf("%-30s %7.1f %10.1f %10.1f %9.1f %8.2f %8.2f %9.1f %7.2f %10.1f\n", Name.c_str(),
+              Size, Run.Min * 1e3, Run.Median * 1e3, Size / Run.Median, Run.Median * 1e3 / Size,
+              Run.Median / Floor.Median, Peak / MB, Peak / MB / Size, StdoutPeak / MB);
   return {Run.Median, Run.Median * 1e3 / Size, Peak};
 }
 
@@ -198,7 +202,8 @@ int main(int Argc, char** Argv) {
   const fs::path Dir = mkdtemp(Template);
   std::printf("runs per figure: %d; times are the whole run (read, scan, parse, format, write);\n"
               "x floor: median time over reading and writing the same bytes in this process;\n"
-              "peak MB: resident set of one 'trellin --stdout' process.\n\n",
+              "peak MB: resident set of one 'trellin FILE' process, which streams its result;\n"
+              "stdout MB: the same for 'trellin --stdout FILE', which holds the whole result.\n\n",
               S.Runs);
   PrintHeader();
 
