@@ -1,0 +1,17 @@
+{ comments after THEN and after END, a directive after THEN, a comment past column 50, a long comment }BEGIN
+  IF a THEN        { why }
+    x := 1;
+  IF b THEN BEGIN
+    y := 2;
+  END {IF};
+     { after end }
+
+  IF c THEN
+  {$I-}
+    x := 1;
+  x := a_name_of_exactly_fifty_characters_for_this_lineXX;
+                                                       { far }
+  w := 
+{LLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLL}
+  4;
+END {}.
