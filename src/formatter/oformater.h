@@ -154,6 +154,12 @@ private:
   /// Writes the inserted ENDs of the loop blocks from Code down; returns the
   /// first other code popped.
   std::uint8_t CloseInsertedLoopBlocks(std::uint8_t Code);
+  /// Writes the END of one loop block inserted around a CASE, with the loop
+  /// word as its remark.
+  void WriteLoopEnd();
+  /// The END of a loop's CASE followed by a word such as ELSE or UNTIL:
+  /// closes the loops' inserted blocks before that word.
+  void CloseLoopCaseBeforeWord();
   /// The END of a block inside statements; false when a word such as ELSE
   /// follows it on the same line.
   bool WriteInnerEnd();

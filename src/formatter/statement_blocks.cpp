@@ -173,11 +173,7 @@ std::uint8_t oFormater::CloseInsertedLoopBlocks(std::uint8_t Code) {
     return Code;
   EndLineIfAny();
   while (Code == rwDo) {
-    DecClamp(BlockDepth);
-    WriteIndent();
-    WriteText(ReservedText(rwEnd));
-    WriteWordRemark(CloseStack.Top());
-    CloseStack.Pop();
+    WriteLoopEnd();
     WriteText(";");
     if constexpr (MarkInserted)
       WriteText(" {<end>}");
@@ -185,6 +181,34 @@ std::uint8_t oFormater::CloseInsertedLoopBlocks(std::uint8_t Code) {
     Code = BlockStack.Pop();
   }
   return Code;
+}
+
+void oFormater::WriteLoopEnd() {
+  DecClamp(BlockDepth);
+  WriteIndent();
+  WriteText(ReservedText(rwEnd));
+  WriteWordRemark(CloseStack.Top());
+  CloseStack.Pop();
+}
+
+// The loop's inserted END has to come before the word after the CASE's END
+// (ELSE, UNTIL), or that word would land inside the loop's block.
+void oFormater::CloseLoopCaseBeforeWord() {
+  EndLineIfAny();
+  WriteIndent();
+  EmitToken();
+  WriteWordRemark(rwCase);
+  std::uint8_t Code = BlockStack.Pop();
+  while (Code == rwDo) {
+    NewLine();
+    WriteLoopEnd();
+    if constexpr (MarkInserted)
+      WriteText(" {<end>}");
+    Code = BlockStack.Pop();
+  }
+  if (Code != 0)
+    BlockStack.Push(Code);
+  WriteBlank();
 }
 
 void oFormater::CloseRoutine() {
@@ -226,6 +250,11 @@ void oFormater::CopySemicolonAndEndLine() {
 }
 
 void oFormater::CloseStatement(std::uint8_t Code) {
+  if (Code == rwCase && BlockStack.Top() == rwDo && !PeekSymbolIn(1, CodeSet({sySemicolon})) &&
+      !PeekWordIn(1, CodeSet({rwEnd}))) {
+    CloseLoopCaseBeforeWord();
+    return;
+  }
   if (!WriteInnerEnd()) {
     // A block that ELSE follows is closed here, so the remark it owed goes
     // with it instead of landing on the END of an enclosing statement.
@@ -248,7 +277,9 @@ void oFormater::CloseStatement(std::uint8_t Code) {
   } else if (InSet(RemarkWords, CloseStack.Top())) {
     WriteWordRemark(CloseStack.Top());
     Code = CloseStack.Pop();
-  } else if (CloseStack.Top() == rwBegin) {
+  } else if (CloseStack.Top() == rwBegin || CloseStack.Top() == 0) {
+    // A 0 is the entry of a DO BEGIN without a loop word (an ON clause):
+    // left behind, it would hide the remark of the block around it.
     CloseStack.Pop();
   }
   CopySemicolonAndEndLine();
