@@ -44,6 +44,10 @@ bool IsLineEnd(char Ch) {
   return Ch == '\r' || Ch == '\n';
 }
 
+// The bytes that a backward search for a line feed or an E passes over.
+constexpr tByteSet NotLineFeed = ByteSetOf([](char Ch) { return Ch != '\n'; });
+constexpr tByteSet NotLetterE = ByteSetOf([](char Ch) { return FoldChar(Ch) != 'E'; });
+
 } // namespace
 
 void oPParser::DoComment(std::int32_t StartPos, std::int32_t EndPos) {
@@ -173,6 +177,7 @@ std::int32_t oPParser::SearchBack(char Ch) {
   // instead of walking there again, which would make the scan quadratic.
   const bool Known =
       Last.From >= 0 && Last.From <= CurStart && Last.From - Last.Found >= LongBackWalk;
+  const tByteSet& Passed = Wanted == '\n' ? NotLineFeed : NotLetterE;
   std::int32_t P = CurStart;
   char Cur = '\xff';
   while (P > 0 && FoldChar(Cur) != Wanted) {
@@ -180,6 +185,10 @@ std::int32_t oPParser::SearchBack(char Ch) {
       P = Last.Found;
       break;
     }
+    // A run of bytes that neither match nor end a line is passed in one
+    // move; the step below reads the byte before it, as the walk would, and
+    // the shortcut's start is still met on the way.
+    P -= PlainRunBefore(P, Passed, Known && Last.From < P ? Last.From + 1 : 1);
     --P;
     if (!GotoPos(P))
       break;

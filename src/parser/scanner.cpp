@@ -28,12 +28,6 @@ bool EndsWithStarParen(const std::string& S) {
 }
 
 // The runs of characters that the scanner takes from the reader in one go.
-template <typename Pred> constexpr tByteSet ByteSetOf(Pred InSet) {
-  tByteSet Set{};
-  for (int B = 0; B < 256; ++B)
-    Set[B] = InSet(static_cast<char>(B));
-  return Set;
-}
 constexpr tByteSet WordChars = ByteSetOf([](char Ch) { return IsWordChar(FoldChar(Ch)); });
 constexpr tByteSet Digits = ByteSetOf(IsDigit);
 constexpr tByteSet HexDigits = ByteSetOf([](char Ch) { return IsHexDigit(FoldChar(Ch)); });

@@ -152,6 +152,21 @@ std::string_view tZBuffer::TakeRun(const tByteSet& Keep, std::size_t Limit) {
   return std::string_view(Text).substr(From, Taken);
 }
 
+std::int32_t tZBuffer::PlainRunBefore(std::int32_t P, const tByteSet& Keep,
+                                      std::int32_t Floor) const {
+  if (Buffer == nullptr || P > BlockStart + LastByte)
+    return 0;
+  const std::int32_t Low = std::max(Floor, BlockStart);
+  std::int32_t Q = P;
+  while (Q > Low) {
+    const auto Ch = static_cast<unsigned char>(Text[Q - 1]);
+    if (!Keep[Ch] || Ch == CarriageReturn || Ch == CtrlZ || SkipChars[Ch])
+      break;
+    --Q;
+  }
+  return P - Q;
+}
+
 std::string tZBuffer::ReadChars(std::size_t Count) {
   static constexpr tByteSet AnyByte = [] {
     tByteSet Set{};

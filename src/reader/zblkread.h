@@ -17,6 +17,14 @@ namespace trellin {
 /// A set of byte values, one flag per value.
 using tByteSet = std::array<bool, 256>;
 
+/// The set of the bytes for which InSet holds.
+template <typename Pred> constexpr tByteSet ByteSetOf(Pred InSet) {
+  tByteSet Set{};
+  for (int B = 0; B < 256; ++B)
+    Set[B] = InSet(static_cast<char>(B));
+  return Set;
+}
+
 /// Root of the reader -> scanner -> parser -> formatter chain. The observable
 /// fields (Block, Index, LastByte, Position, Lines, ...) follow the block
 /// discipline exactly; the bytes themselves are held in memory, so moving
@@ -52,6 +60,13 @@ public:
   /// given back, and after Limit characters. The view is valid until the
   /// text is replaced.
   std::string_view TakeRun(const tByteSet& Keep, std::size_t Limit = SIZE_MAX);
+  /// How many bytes directly before P, none before Floor and all in the
+  /// loaded block, are in Keep and would each come plainly from a GetChar
+  /// after a GotoPos to it: no carriage return, Ctrl-Z or skipped byte.
+  /// Stepping back over them one GotoPos and GetChar at a time changes only
+  /// what the next such step sets again, so a backward search may pass them
+  /// in one move.
+  std::int32_t PlainRunBefore(std::int32_t P, const tByteSet& Keep, std::int32_t Floor) const;
   /// Count characters, exactly as Count GetChar calls would deliver them.
   std::string ReadChars(std::size_t Count);
   /// Up to N characters through GetChar.

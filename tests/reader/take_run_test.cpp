@@ -92,5 +92,29 @@ TEST(TakeRun, StopsAtALimitAndWhileCharactersAreGivenBack) {
   EXPECT_EQ(R.LastChar, 'f');
 }
 
+TEST(PlainRunBefore, StopsAtTheFloorTheBlockStartAndEveryByteGetCharTreatsSpecially) {
+  tProbe R; // skips line feeds
+  R.OpenText("ab\rcd.f\ng\x1ah");
+  const struct {
+    std::int32_t P, Floor, Expected;
+  } Cases[] = {
+      {6, 0, 0},  // '.' is not a letter
+      {5, 0, 2},  // back to the carriage return
+      {2, 0, 2},  // back to the start
+      {2, 1, 1},  // not before the floor
+      {9, 0, 1},  // the skipped line feed stops
+      {11, 0, 1}, // so does the Ctrl-Z
+      {12, 0, 0}, // past the end of the text
+  };
+  for (const auto& C : Cases)
+    EXPECT_EQ(R.PlainRunBefore(C.P, Letters, C.Floor), C.Expected) << C.P;
+
+  tProbe Far;
+  Far.OpenText(std::string(tZBuffer::BlockSize + 10, 'x'));
+  Far.GotoPos(tZBuffer::BlockSize + 8); // loads the second block
+  EXPECT_EQ(Far.PlainRunBefore(tZBuffer::BlockSize + 5, Letters, 0), 5);
+  EXPECT_EQ(Far.PlainRunBefore(tZBuffer::BlockSize + 11, Letters, 0), 0); // past the text
+}
+
 } // namespace
 } // namespace trellin
