@@ -9,15 +9,17 @@
 
 #include "app/program_compare.h"
 #include "app/reformat_run.h"
-#include "parser/scanner.h"
+#include "parser/pascal_parser.h"
 
 namespace {
 
-/// Tells whether a text is what the scanner itself would write: every
-/// character belongs to a lexeme, a comment or the layout, and no string is
-/// still open at the end. An open string takes in the blanks and line ends
-/// that the formatter writes after it, so it cannot read back the same.
-class WellFormedScan : public trellin::oParser {
+/// Tells whether a text is what the parser itself would write: every
+/// character belongs to a lexeme, a comment, a verbatim region or the layout,
+/// and no string is still open at the end. An open string takes in the blanks
+/// and line ends that the formatter writes after it, so it cannot read back
+/// the same. The parser's own view counts: after ASM or INLINE it decides
+/// what is code and what is text.
+class WellFormedScan : public trellin::oPParser {
 public:
   explicit WellFormedScan(std::string Text) { ScanText(std::move(Text)); }
   bool WellFormed = true;
@@ -31,6 +33,7 @@ protected:
   // end) is a string still open.
   void DoString(std::string_view Text) override {
     Require(Text.front() != '\'' || std::count(Text.begin(), Text.end(), '\'') % 2 == 0);
+    oPParser::DoString(Text);
   }
 
 private:
