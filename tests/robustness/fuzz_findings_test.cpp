@@ -54,5 +54,12 @@ TEST(FuzzFindings, AnAsmBlockKeepsTheBraceThatClosesItsComment) {
   EXPECT_NE(Result.find("asm nop {x{}"), std::string::npos) << Result;
 }
 
+// A format-off region that runs to the end hangs on the END before it; the
+// END's remark was written after the region, so each run read a different
+// program.
+TEST(FuzzFindings, ARegionAfterEndKeepsTheProgram) {
+  ExpectSameProgramTwice({".END{F-}{.F-}."});
+}
+
 } // namespace
 } // namespace trellin
