@@ -25,7 +25,7 @@ void ExpectSameProgramTwice(std::initializer_list<const char*> Inputs) {
   }
 }
 
-// Two periods written side by side read back as the range symbol.
+// Two periods written side by side would read back as the range symbol.
 TEST(FuzzFindings, PeriodsStayApart) {
   ExpectSameProgramTwice({
       "program p;\r\nbegin\r\n  x := a. .b;\r\nend.\r\n",
@@ -33,20 +33,20 @@ TEST(FuzzFindings, PeriodsStayApart) {
   });
 }
 
-// OF and OBJECT of a type declaration without a name were written as one
-// word.
+// OF and OBJECT of a type declaration without a name must not be written as
+// one word.
 TEST(FuzzFindings, WordsOfANamelessTypeStayApart) {
   ExpectSameProgramTwice({"type=of object=;t of object"});
 }
 
-// A module name that is a string holding "}" ended the remark after the
-// final END early, and the rest of the remark became program text.
+// A module name that is a string holding "}" must not end the remark after
+// the final END early: the rest of the remark would become program text.
 TEST(FuzzFindings, ARemarkKeepsItsCommentClosed) {
   ExpectSameProgramTwice({"program '}';\r\nbegin\r\nend.\r\n", "library'}'END"});
 }
 
 // Leaving the formatter's "{}" marks out of the end of an assembler block
-// also took the brace that closed a comment of the block.
+// must not take the brace that closes a comment of the block.
 TEST(FuzzFindings, AnAsmBlockKeepsTheBraceThatClosesItsComment) {
   ExpectSameProgramTwice({"asm{{}END\nEND"});
   const std::string Result =
@@ -55,8 +55,8 @@ TEST(FuzzFindings, AnAsmBlockKeepsTheBraceThatClosesItsComment) {
 }
 
 // A format-off region that runs to the end hangs on the END before it; the
-// END's remark was written after the region, so each run read a different
-// program.
+// END's remark must not land after the region, where each run would read a
+// different program.
 TEST(FuzzFindings, ARegionAfterEndKeepsTheProgram) {
   ExpectSameProgramTwice({".END{F-}{.F-}."});
 }
