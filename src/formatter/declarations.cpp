@@ -99,7 +99,6 @@ void oFormater::FormatEnumList() {
       WriteBlanks(3);
     }
     LoadToken();
-    BlankBeforeWord();
     EmitToken();
   } while (!Cur()->IsSymbol(sySemicolon));
 }
@@ -145,7 +144,6 @@ void oFormater::FormatConstDecl() {
       WriteBlanks(2);
     }
     LoadToken();
-    BlankBeforeWord();
     EmitToken();
   } while (Depth > 0);
   CopyUntilSymbol(sySemicolon);

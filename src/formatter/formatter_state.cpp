@@ -1,7 +1,9 @@
 // The formatter's primitives: cursor and lookahead over the token list, and
 // the writing of text, line ends, indentation, tab stops, remarks and tokens.
 #include "formatter/oformater.h"
+
 #include "output/comment_writer.h"
+#include <algorithm>
 
 namespace trellin {
 
@@ -164,7 +166,13 @@ void oFormater::AlignToTab() {
 
 void oFormater::WriteRemark(std::string_view Text) {
   WriteText(" {");
-  WriteText(Text);
+  // A "}" in the name (a module named by a string) would close the remark
+  // early and turn the rest of it into program text.
+  for (std::size_t From = 0; From < Text.size();) {
+    const std::size_t Brace = std::min(Text.find('}', From), Text.size());
+    WriteText(Text.substr(From, Brace - From));
+    From = Brace + 1;
+  }
   WriteText("}");
 }
 
@@ -177,9 +185,27 @@ void oFormater::DecClamp(std::uint8_t& Counter) {
     --Counter;
 }
 
-void oFormater::BlankBeforeWord() {
-  if (!TokText.empty() && StartsWord(TokText.front()) && EndsWord(LastChar))
-    WriteBlank();
+bool oFormater::WouldJoin(std::string_view Next) const {
+  if (Next.empty())
+    return false;
+  const char First = Next.front();
+  switch (LastChar) {
+  case '.':
+    return First == '.';
+  case ':':
+  case '>':
+    return First == '=';
+  case '<':
+    return First == '=' || First == '>';
+  case '(':
+    return First == '*'; // would open a comment
+  default:
+    break;
+  }
+  // An integer and a period read back as a real number.
+  if (PrevKind == tkLiteral && LastChar >= '0' && LastChar <= '9' && Next == ".")
+    return true;
+  return StartsWord(First) && EndsWord(LastChar);
 }
 
 void oFormater::EmitToken() {
@@ -195,6 +221,8 @@ void oFormater::EmitToken() {
     if (!T->IsReserved(rwNot) || !PeekSymbolIn(-1, TightBeforeNot))
       Blank();
   }
+  if (WouldJoin(TokText))
+    WriteBlank();
   WriteText(TokText);
   if (BlankAfter)
     WriteBlank();

@@ -228,7 +228,6 @@ void oFormater::WriteParenGroup() {
       --Depth;
     if (Column == 0)
       WriteIndent();
-    BlankBeforeWord();
     EmitToken();
     if (Depth <= 0 || !NextToken())
       return;

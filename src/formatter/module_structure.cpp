@@ -111,7 +111,6 @@ void oFormater::FormatUses() {
     } else {
       while ((Column - UsesGridStart) % UsesGridStep != 0)
         WriteBlank();
-      BlankBeforeWord();
       EmitToken();
     }
   }

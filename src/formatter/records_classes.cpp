@@ -84,7 +84,6 @@ void oFormater::FormatFieldList() {
       Part = VariantPart{Part.Extra, Part.Extra, 0, false};
     }
     Opened = true;
-    BlankBeforeWord();
     EmitToken();
     EndLineIfAny();
   };
@@ -299,7 +298,6 @@ void oFormater::FormatClassType(std::uint8_t Word) {
     if (PeekSymbolIn(1, CodeSet({syLParen}))) {
       while (NextToken()) {
         LoadToken();
-        BlankBeforeWord();
         EmitToken();
         if (Cur()->IsSymbol(syRParen))
           break;

@@ -170,7 +170,6 @@ void oFormater::BreakAtWord(std::uint8_t Word, std::uint8_t Terminator) {
       EndLineIfAny();
       WriteBlanks(2u * IndentLevel());
     }
-    BlankBeforeWord();
     EmitToken();
   }
   TokText.clear();
@@ -184,7 +183,6 @@ void oFormater::BreakAtParen(unsigned n, std::uint8_t Terminator) {
       EndLineIfAny();
       WriteBlanks(2u * IndentLevel());
     }
-    BlankBeforeWord();
     EmitToken();
   }
   TokText.clear();

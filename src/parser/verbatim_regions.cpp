@@ -19,15 +19,18 @@ bool IsLayout(char Ch) {
 
 // Leaves out the layout and the empty "{}" level marks that stand before the
 // END of an assembler block, so that formatting the block again does not
-// grow it by a line each time.
+// grow it by a line each time. Level marks follow layout; a "{}" right after
+// other text may be the end of a comment of the block and stays.
 void TrimAsmTail(std::string& Text) {
   for (;;) {
-    if (!Text.empty() && IsLayout(Text.back()))
+    while (!Text.empty() && IsLayout(Text.back()))
       Text.pop_back();
-    else if (Text.size() >= 2 && Text.compare(Text.size() - 2, 2, "{}") == 0)
-      Text.resize(Text.size() - 2);
-    else
+    std::size_t Marks = Text.size();
+    while (Marks >= 2 && Text.compare(Marks - 2, 2, "{}") == 0)
+      Marks -= 2;
+    if (Marks == Text.size() || (Marks > 0 && !IsLayout(Text[Marks - 1])))
       return;
+    Text.resize(Marks);
   }
 }
 
