@@ -3,8 +3,6 @@
 // one after the other.
 #include <gtest/gtest.h>
 
-#include <future>
-
 #include "app/reformat_run.h"
 #include "robust_fixture.h"
 
@@ -19,12 +17,12 @@ TEST(ConcurrentRuns, TwoProcessesOnOneFileTakeTurns) {
   for (int Round = 0; Round < 3; ++Round) {
     tScratch Dir;
     PutFile(Dir / "UNIT1.PAS", Source);
-    auto First =
-        std::async(std::launch::async, [&] { return RunCommandLine(Dir.Root(), "UNIT1.PAS", {}); });
-    const tRunEnd Second = RunAsWindow(Dir.Root(), "UNIT1.PAS", {});
-    const tRunEnd FirstEnd = First.get();
+    tChildRun First = StartCommandLine(Dir.Root(), "UNIT1.PAS", {});
+    tChildRun Second = StartAsWindow(Dir.Root(), "UNIT1.PAS", {});
+    const tRunEnd FirstEnd = First.Finish();
+    const tRunEnd SecondEnd = Second.Finish();
     EXPECT_EQ(FirstEnd.Status, 0) << FirstEnd.Message;
-    EXPECT_EQ(Second.Status, 0) << Second.Message;
+    EXPECT_EQ(SecondEnd.Status, 0) << SecondEnd.Message;
     const tListing After = Dir.Listing();
     ASSERT_EQ(After.size(), 2u);
     EXPECT_TRUE(After.at("UNIT1.BAK") == Once) << "round " << Round;

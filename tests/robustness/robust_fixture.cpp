@@ -50,32 +50,6 @@ bool EnterSetup(const fs::path& Cwd, const tChildSetup& Setup) {
   return ::setrlimit(RLIMIT_FSIZE, &Limit) == 0;
 }
 
-/// Runs Body in a child that writes its message to the descriptor it is
-/// given and ends with the status Body returns.
-tRunEnd InChild(const fs::path& Cwd, const tChildSetup& Setup,
-                const std::function<int(int MessageFd)>& Body) {
-  int Pipe[2];
-  if (::pipe(Pipe) != 0)
-    throw std::runtime_error("no pipe");
-  const pid_t Child = ::fork();
-  if (Child == 0) {
-    ::close(Pipe[0]);
-    if (!EnterSetup(Cwd, Setup)) {
-      WriteAll(Pipe[1], "cannot set the child up");
-      ::_exit(127);
-    }
-    ::_exit(Body(Pipe[1]));
-  }
-  ::close(Pipe[1]);
-  tRunEnd End;
-  End.Message = ReadAll(Pipe[0]);
-  ::close(Pipe[0]);
-  int Raw = 0;
-  ::waitpid(Child, &Raw, 0);
-  End.Status = WIFEXITED(Raw) ? WEXITSTATUS(Raw) : -1;
-  return End;
-}
-
 } // namespace
 
 tScratch::tScratch() {
@@ -131,8 +105,42 @@ std::string GetFile(const fs::path& P) {
   return S.str();
 }
 
-tRunEnd RunCommandLine(const fs::path& Cwd, const std::string& File, const tChildSetup& Setup) {
-  return InChild(Cwd, Setup, [&File](int MessageFd) {
+tChildRun::tChildRun(const fs::path& Cwd, const tChildSetup& Setup,
+                     const std::function<int(int MessageFd)>& Body) {
+  int Pipe[2];
+  if (::pipe(Pipe) != 0)
+    throw std::runtime_error("no pipe");
+  Child = ::fork();
+  if (Child == 0) {
+    ::close(Pipe[0]);
+    if (!EnterSetup(Cwd, Setup)) {
+      WriteAll(Pipe[1], "cannot set the child up");
+      ::_exit(127);
+    }
+    ::_exit(Body(Pipe[1]));
+  }
+  ::close(Pipe[1]);
+  MessageFd = Pipe[0];
+}
+
+tChildRun::~tChildRun() {
+  if (Child > 0)
+    Finish();
+}
+
+tRunEnd tChildRun::Finish() {
+  tRunEnd End;
+  End.Message = ReadAll(MessageFd);
+  ::close(MessageFd);
+  int Raw = 0;
+  ::waitpid(Child, &Raw, 0);
+  Child = -1;
+  End.Status = WIFEXITED(Raw) ? WEXITSTATUS(Raw) : -1;
+  return End;
+}
+
+tChildRun StartCommandLine(const fs::path& Cwd, const std::string& File, const tChildSetup& Setup) {
+  return tChildRun(Cwd, Setup, [&File](int MessageFd) {
     const int Null = ::open("/dev/null", O_RDWR);
     ::dup2(Null, STDIN_FILENO);
     ::dup2(Null, STDOUT_FILENO);
@@ -142,8 +150,8 @@ tRunEnd RunCommandLine(const fs::path& Cwd, const std::string& File, const tChil
   });
 }
 
-tRunEnd RunAsWindow(const fs::path& Cwd, const std::string& File, const tChildSetup& Setup) {
-  return InChild(Cwd, Setup, [&File](int MessageFd) {
+tChildRun StartAsWindow(const fs::path& Cwd, const std::string& File, const tChildSetup& Setup) {
+  return tChildRun(Cwd, Setup, [&File](int MessageFd) {
     try {
       ReformatFile(File, tRunOptions{});
       return 0;

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <sys/resource.h>
+#include <sys/types.h>
 
 namespace trellin::robust {
 
@@ -57,11 +58,37 @@ struct tRunEnd {
   std::string Message; ///< the command line's standard error, or the window's message
 };
 
-/// `trellin -q Args...` in the directory Cwd.
-tRunEnd RunCommandLine(const fs::path& Cwd, const std::string& File, const tChildSetup& Setup);
+/// A run in a child process, started at construction; Finish waits for its
+/// end. Children are forked from the test's one thread only: a fork while
+/// another thread holds the allocator's lock would leave the child stuck.
+class tChildRun {
+public:
+  tChildRun(const fs::path& Cwd, const tChildSetup& Setup,
+            const std::function<int(int MessageFd)>& Body);
+  ~tChildRun();
+  tChildRun(const tChildRun&) = delete;
+  tChildRun& operator=(const tChildRun&) = delete;
+
+  tRunEnd Finish();
+
+private:
+  pid_t Child = -1;
+  int MessageFd = -1;
+};
+
+/// `trellin -q File` in the directory Cwd.
+tChildRun StartCommandLine(const fs::path& Cwd, const std::string& File, const tChildSetup& Setup);
 /// The run that the window starts, on File in Cwd; Status 2 and the message
 /// when it raised an error, as the window would show it, else 0.
-tRunEnd RunAsWindow(const fs::path& Cwd, const std::string& File, const tChildSetup& Setup);
+tChildRun StartAsWindow(const fs::path& Cwd, const std::string& File, const tChildSetup& Setup);
+
+inline tRunEnd RunCommandLine(const fs::path& Cwd, const std::string& File,
+                              const tChildSetup& Setup) {
+  return StartCommandLine(Cwd, File, Setup).Finish();
+}
+inline tRunEnd RunAsWindow(const fs::path& Cwd, const std::string& File, const tChildSetup& Setup) {
+  return StartAsWindow(Cwd, File, Setup).Finish();
+}
 
 /// A program of many lines, comments and blocks, so that a run fills buffers.
 std::string SampleProgram(int Statements);
