@@ -48,7 +48,7 @@ TEST(FuzzFindings, ARemarkKeepsItsCommentClosed) {
 // Leaving the formatter's "{}" marks out of the end of an assembler block
 // must not take the brace that closes a comment of the block.
 TEST(FuzzFindings, AnAsmBlockKeepsTheBraceThatClosesItsComment) {
-  ExpectSameProgramTwice({"asm{{}END\nEND"});
+  ExpectSameProgramTwice({"asm{{}END\nEND", "asm{ {}END END", "asm{\n{}END\nEND"});
   const std::string Result =
       ReformatText("program p;\r\nbegin\r\n  asm nop {x{}end;\r\nend.\r\n", tRunOptions{});
   EXPECT_NE(Result.find("asm nop {x{}"), std::string::npos) << Result;
@@ -59,6 +59,11 @@ TEST(FuzzFindings, AnAsmBlockKeepsTheBraceThatClosesItsComment) {
 // different program.
 TEST(FuzzFindings, ARegionAfterEndKeepsTheProgram) {
   ExpectSameProgramTwice({".END{F-}{.F-}."});
+}
+
+// The text ends inside a CASE branch for which the formatter opened a block.
+TEST(FuzzFindings, ATextEndingInsideAnInsertedBlockKeepsItsProgram) {
+  ExpectSameProgramTwice({"case\rTYPE;else\n2do case\nEND"});
 }
 
 } // namespace
