@@ -1,5 +1,8 @@
 // The source regions that are copied as written: format-off regions,
 // assembler blocks and inline machine code.
+#include <algorithm>
+#include <string_view>
+
 #include "lexicon/ascii_fold.h"
 #include "parser/pascal_parser.h"
 
@@ -17,20 +20,31 @@ bool IsLayout(char Ch) {
   return Ch == ' ' || Ch == '\t' || Ch == '\r' || Ch == '\n';
 }
 
+/// Whether a brace comment is still open at the end of Text; like the search
+/// for the block's END, it knows no strings and no "(*" comments.
+bool BraceCommentOpen(std::string_view Text) {
+  bool InBrace = false;
+  for (const char Ch : Text)
+    if (Ch == '{')
+      InBrace = true;
+    else if (Ch == '}')
+      InBrace = false;
+  return InBrace;
+}
+
 // Leaves out the layout and the empty "{}" level marks that stand before the
 // END of an assembler block, so that formatting the block again does not
-// grow it by a line each time. Level marks follow layout; a "{}" right after
-// other text may be the end of a comment of the block and stays.
+// grow it by a line each time. A "}" that closes a comment of the block is
+// no level mark and stays.
 void TrimAsmTail(std::string& Text) {
   for (;;) {
     while (!Text.empty() && IsLayout(Text.back()))
       Text.pop_back();
-    std::size_t Marks = Text.size();
-    while (Marks >= 2 && Text.compare(Marks - 2, 2, "{}") == 0)
-      Marks -= 2;
-    if (Marks == Text.size() || (Marks > 0 && !IsLayout(Text[Marks - 1])))
+    const std::size_t Mark = Text.size() - std::min<std::size_t>(Text.size(), 2);
+    if (Text.compare(Mark, std::string::npos, "{}") != 0 ||
+        BraceCommentOpen(std::string_view(Text).substr(0, Mark)))
       return;
-    Text.resize(Marks);
+    Text.resize(Mark);
   }
 }
 
