@@ -71,7 +71,11 @@ void oPParser::DoComment(std::int32_t StartPos, std::int32_t EndPos) {
 }
 
 tComment* oPParser::CaptureShortComment(std::string Text) {
-  if (IsGeneratedComment(Text))
+  // The control comments come first: "{.F-}" on the line after an END has no
+  // blank in it and stands close enough to the END to pass for a remark the
+  // formatter wrote, but no remark begins with a period.
+  const bool Control = IsDelphiSwitch(Text) || IsFormatOff(Text);
+  if (!Control && IsGeneratedComment(Text))
     return nullptr;
   tComment* Rec = nullptr;
   if (IsDelphiSwitch(Text)) {

@@ -80,6 +80,9 @@ TEST(CommentCapture, FormatOffRegionIsOneRecord) {
       // Any brace opens a candidate, inside strings too; only ".F+" closes.
       {"{.F-} 'a{b}' {.F+ on} c", {"1:own:0:{.F-} 'a{b}' {.F+ on}"}},
       {"{.F-} (*{.F*) {.F+} c", {"1:own:0:{.F-} (*{.F*) {.F+} c"}},
+      // Close behind an END, a control comment is still no remark of ours.
+      {"end\r\n{.F-} x {.F+}", {"1:own:0:{.F-} x {.F+}"}},
+      {"end {.delphi}", {"1:own:0:{.delphi}"}},
   });
   auto P = Parse("a; {.F-} x := 1; {.F+} b;");
   EXPECT_EQ(TokenTexts(*P), "a ; b ;");
