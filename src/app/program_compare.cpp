@@ -146,6 +146,14 @@ private:
       --OpenInserted;
       return true;
     }
+    // Before ELSE or UNTIL, and where the text ends, the inserted END of a
+    // loop's block stands without its ";".
+    if (B.IsReserved(J, rwEnd) &&
+        (J + 1 == B.Size() || B.IsReserved(J + 1, rwElse) || B.IsReserved(J + 1, rwUntil))) {
+      ++J;
+      --OpenInserted;
+      return true;
+    }
     // The END just passed in step was the inserted one and the source's own
     // END follows the inserted ";" (END END in the source).
     if (J > 0 && B.IsReserved(J - 1, rwEnd) && B.IsSymbol(J, sySemicolon) &&

@@ -30,6 +30,12 @@ TEST(ProgramCompare, TheFormattersInsertedBlocksAreAllowed) {
        "FOR i := 1 TO 2 DO BEGIN CASE i OF 1: a; END; END; b;"},
       {"begin while c do case i of 1: a end end.",
        "BEGIN WHILE c DO BEGIN CASE i OF 1: a END END; END."},
+      // Before ELSE or UNTIL, or at the end of the text, without its ";".
+      {"if a then for i := 1 to 2 do case i of 1: x end else y;",
+       "IF a THEN FOR i := 1 TO 2 DO BEGIN CASE i OF 1: x END END ELSE y;"},
+      {"repeat while c do case i of 1: x end until d;",
+       "REPEAT WHILE c DO BEGIN CASE i OF 1: x END END UNTIL d;"},
+      {"while c do case i of 1: x end", "WHILE c DO BEGIN CASE i OF 1: x END END"},
       // Both, nested.
       {"with r do case k of 1: a; else case j of 2: b; else c; end; end;",
        "WITH r DO BEGIN CASE k OF 1: a; ELSE BEGIN CASE j OF 2: b; ELSE BEGIN c; END; END; "
