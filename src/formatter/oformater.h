@@ -215,6 +215,9 @@ private:
   void FormatFieldList();
   void FormatClassType(std::uint8_t Word);
   void FormatMethodHeader();
+  /// Writes the "," after a name of a field list on the name's line, ends
+  /// the line and loads the next name; false when the token list ends.
+  bool WriteCommaAndLoadNextName();
 };
 
 } // namespace trellin

@@ -25,6 +25,17 @@ constexpr tCodeSet BlankAfterSymbols = CodeSet({syEqual, sySemicolon, syColon});
 
 } // namespace
 
+bool oFormater::WriteCommaAndLoadNextName() {
+  NextToken();
+  LoadToken();
+  EmitToken();
+  EndLineIfAny();
+  if (!NextToken())
+    return false;
+  LoadToken();
+  return true;
+}
+
 void oFormater::FormatRecordType() {
   if (!BlankLineDone)
     NewLine();
@@ -134,13 +145,8 @@ void oFormater::FormatFieldList() {
       EmitToken();
       if (Last)
         break;
-      NextToken();
-      LoadToken();
-      EmitToken();
-      EndLineIfAny();
-      if (!NextToken())
+      if (!WriteCommaAndLoadNextName())
         return false;
-      LoadToken();
     }
     if (!PeekSymbolIn(1, CodeSet({syColon})))
       return false;
@@ -257,13 +263,8 @@ void oFormater::FormatClassType(std::uint8_t Word) {
       CopyUntilSymbol(syColon);
     } else {
       do {
-        NextToken();
-        LoadToken();
-        EmitToken();
-        EndLineIfAny();
-        if (!NextToken())
+        if (!WriteCommaAndLoadNextName())
           return false;
-        LoadToken();
         WriteText(MemberIndent);
         EmitToken();
       } while (PeekSymbolIn(1, CodeSet({syComma})));
