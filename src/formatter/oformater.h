@@ -215,6 +215,62 @@ private:
   void FormatFieldList();
   void FormatClassType(std::uint8_t Word);
   void FormatMethodHeader();
+
+  /// The state that the steps of one field list share.
+  struct tFieldList;
+  /// Indentation of a field list's lines: the declaration level and the
+  /// records that enclose the current one.
+  std::uint8_t FieldLevel(const tFieldList& List) const;
+  /// Writes a symbol of a field list or class body, with a blank after it
+  /// where one belongs.
+  void WriteFieldSymbol();
+  /// Closes the variants that the ")" ending the current field closes.
+  void CloseVariants(tFieldList& List);
+  /// Writes a field's type up to its ";" or up to a RECORD opening in it.
+  void WriteFieldType(tFieldList& List);
+  /// Writes a RECORD word, entering a nested record after the first one.
+  void OpenRecord(tFieldList& List);
+  /// Writes the CASE that opens a variant part, up to its OF.
+  void WriteVariantCase(tFieldList& List);
+  /// Writes a variant's label, and its field when it has only one.
+  void WriteVariantLabel(tFieldList& List);
+  /// Writes a list of field names and their type; false when the list ends.
+  bool WriteNameList(tFieldList& List);
+  /// Writes a field of a single name and its type.
+  void WriteSingleField(tFieldList& List);
+  /// Writes a record's END; false when it ends the whole field list.
+  bool WriteRecordEnd(tFieldList& List);
+  /// Ends the field that holds a nested record after that record's END.
+  void CloseNestedRecord(tFieldList& List);
+  /// Ends the outermost record after its END.
+  void EndOuterRecord();
+
+  /// The state that the steps of one class or object body share.
+  struct tClassBody;
+  /// Whether T names a field of a class body.
+  bool IsClassFieldName(const tToken& T) const;
+  /// Pads a field's colon to the widest colon of the body so far.
+  void AlignColon(tClassBody& Body, bool Once);
+  /// Writes a field of a class body; false when the token list ends in it.
+  bool WriteClassField(tClassBody& Body);
+  /// Writes a field's names and its ":"; false when the token list ends.
+  bool WriteClassFieldNames(tClassBody& Body);
+  /// Writes a field's type, handing a record type to the field-list rule.
+  void WriteClassFieldType(tClassBody& Body);
+  /// Writes a visibility word (PRIVATE, PUBLIC, ...) on its own line.
+  void WriteVisibilityWord();
+  /// Writes a reserved word of a class body; false at its END or when the
+  /// type has no body.
+  bool WriteClassReserved(tClassBody& Body);
+  /// Writes the CLASS or OBJECT word with its parent list; true when the
+  /// type has no body.
+  bool WriteParentList();
+  /// Writes a member word (PROCEDURE, PROPERTY, ...) padded after its indent.
+  void WriteMemberWord();
+  /// Writes a property up to its ";", with an array property's DEFAULT.
+  void WriteProperty();
+  /// Writes the END of a class body with its remark.
+  void WriteClassEnd(std::uint8_t Word);
   /// Writes the "," after a name of a field list on the name's line, ends
   /// the line and loads the next name; false when the token list ends.
   bool WriteCommaAndLoadNextName();

@@ -46,185 +46,363 @@ void oFormater::FormatRecordType() {
   FormatFieldList();
 }
 
-void oFormater::FormatFieldList() {
-  const std::uint8_t SavedSection = Section;
-  Section = FieldListSection;
-  // The variant part of one record. A record nested in a field has its own,
-  // starting from the indentation of that field, and is written one level
-  // deeper.
-  struct VariantPart {
+struct oFormater::tFieldList {
+  /// The variant part of one record. A record nested in a field has its own,
+  /// starting from the indentation of that field, and is written one level
+  /// deeper.
+  struct tVariantPart {
     std::uint8_t Base = 0;
     std::uint8_t Extra = 0;
     std::uint8_t OpenVariants = 0;
     bool VariantSeen = false;
   };
-  VariantPart Part;
-  std::vector<VariantPart> Enclosing;
-  bool Opened = false;
-  std::uint8_t& Extra = Part.Extra;
-  std::uint8_t& OpenVariants = Part.OpenVariants;
-  bool& VariantSeen = Part.VariantSeen;
-  const auto Level = [&] { return static_cast<std::uint8_t>(DeclLevel + Enclosing.size()); };
 
-  // A field that ends with ")" closes the variant around it, and each
-  // further ")" one more variant with the variant part that held it.
-  const auto CloseVariants = [&] {
-    const std::uint8_t Open = OpenVariants;
-    for (int i = 1; i <= Open && PeekSymbolIn(-i, CodeSet({syRParen})); ++i) {
-      Extra -= 2;
-      DecClamp(OpenVariants);
-      if (i > 1)
-        Extra -= 2;
-    }
-  };
-  // Writes the type of a field up to its ";", or up to a record that opens
-  // in it, which the loop then writes as a nested field list.
-  const auto WriteFieldType = [&] {
-    const int BeforeRecord = TokensBeforeRecord();
-    if (BeforeRecord >= 0) {
-      CopyTokens(BeforeRecord);
-      return;
-    }
-    CopyUntilSymbol(sySemicolon);
-    CloseVariants();
-    EndLineIfAny();
-  };
-  const auto OpenRecord = [&] {
-    if (Opened) {
-      Enclosing.push_back(Part);
-      Part = VariantPart{Part.Extra, Part.Extra, 0, false};
-    }
-    Opened = true;
-    EmitToken();
-    EndLineIfAny();
-  };
-  const auto WriteEnd = [&] {
-    EndLineIfAny();
-    WriteBlanks(2u * Level() + Part.Base + 2);
-    EmitToken();
-    WriteWordRemark(rwRecord);
-  };
-  // The END of a nested record ends the field that holds it; a ")" after it
-  // closes the variant that this field ends.
-  const auto CloseNestedRecord = [&] {
-    if (PeekSymbolIn(1, CodeSet({sySemicolon, syRParen})))
-      CopyUntilSymbol(sySemicolon);
-    Part = Enclosing.back();
-    Enclosing.pop_back();
-    CloseVariants();
-    EndLineIfAny();
-  };
-  const auto WriteVariantLabel = [&] {
-    WriteBlanks(2u * Level());
-    WriteBlanks(Extra + 4u);
-    EmitToken();
-    AlignToTab();
-    if (PeekSymbolIn(3, CodeSet({syRParen}))) {
-      CopyUntilSymbol(sySemicolon); // an empty variant
-      EndLineIfAny();
-    } else if (PeekSymbolIn(6, CodeSet({syRParen}))) {
-      CopyTokens(3); // a variant of one field stays on the label's line
-      AlignToTab();
-      CopyUntilSymbol(sySemicolon);
-      EndLineIfAny();
-    } else {
-      Extra += 2;
-      ++OpenVariants;
-      CopyUntilSymbol(syLParen);
-      NewLine();
-    }
-  };
-  // False when the list ends before its ":".
-  const auto WriteNameList = [&] {
-    for (;;) {
-      const bool Last = !PeekSymbolIn(1, CodeSet({syComma}));
-      // Relative to a nested record's own indentation, as in the outer one.
-      WriteBlanks(2u * (Level() + Extra - Part.Base) + 4 + Part.Base);
-      if (Last && VariantSeen)
-        WriteBlanks(Extra + 4u);
-      EmitToken();
-      if (Last)
-        break;
-      if (!WriteCommaAndLoadNextName())
-        return false;
-    }
-    if (!PeekSymbolIn(1, CodeSet({syColon})))
-      return false;
-    AlignToTab();
-    NextToken();
-    LoadToken();
-    EmitToken();
-    WriteBlank();
-    WriteFieldType();
-    return true;
-  };
-  const auto WriteField = [&] {
-    WriteBlanks(2u * Level());
-    WriteBlanks(Extra + 4u);
-    EmitToken();
-    AlignToTab();
-    // The colon gets its blank from the field-list copy.
-    if (PeekSymbolIn(1, CodeSet({syColon})) && TokensBeforeRecord() > 0)
-      CopyUntilSymbol(syColon);
-    WriteFieldType();
-  };
+  tVariantPart Part;                   ///< the variant part of the current record
+  std::vector<tVariantPart> Enclosing; ///< those of the records around it
+  bool Opened = false;                 ///< the first RECORD has been written
+};
 
-  for (;;) {
-    if (!NextToken()) {
-      Section = SavedSection;
-      return;
-    }
-    LoadToken();
-    const tToken* T = Cur();
-    if (T->IsReserved(rwRecord)) {
-      OpenRecord();
-    } else if (T->IsReserved(rwCase)) {
-      EndLineIfAny();
-      WriteBlanks(2u * Level() + Extra + 4);
-      EmitToken();
-      CopyUntilWord(rwOf);
-      EndLineIfAny();
-      Extra += 2;
-      VariantSeen = true;
-    } else if (T->IsReserved(rwEnd)) {
-      WriteEnd();
-      if (!Enclosing.empty()) {
-        CloseNestedRecord();
-        continue;
-      }
-      if (PeekSymbolIn(1, CodeSet({sySemicolon})))
-        CopyUntilSymbol(sySemicolon);
-      // The record of a typed constant: its value follows on this line.
-      if (PeekSymbolIn(1, CodeSet({syEqual}))) {
-        Section = SavedSection;
-        return;
-      }
-      EndLineIfAny();
-      break;
-    } else if (T->Kind == tkReserved) {
-      Separate();
-      EmitToken();
-    } else if (T->Kind == tkSymbol) {
-      if (T->IsSymbolIn(BlankAfterSymbols))
-        TokText += ' ';
-      EmitToken();
-    } else if (PeekSymbolIn(2, CodeSet({syLParen}))) {
-      WriteVariantLabel();
-    } else if (PeekSymbolIn(1, CodeSet({syComma}))) {
-      if (!WriteNameList()) {
-        Section = SavedSection;
-        return;
-      }
-    } else {
-      WriteField();
-    }
+std::uint8_t oFormater::FieldLevel(const tFieldList& List) const {
+  return static_cast<std::uint8_t>(DeclLevel + List.Enclosing.size());
+}
+
+void oFormater::WriteFieldSymbol() {
+  if (Cur()->IsSymbolIn(BlankAfterSymbols))
+    TokText += ' ';
+  EmitToken();
+}
+
+// A field that ends with ")" closes the variant around it, and each
+// further ")" one more variant with the variant part that held it.
+void oFormater::CloseVariants(tFieldList& List) {
+  tFieldList::tVariantPart& Part = List.Part;
+  const std::uint8_t Open = Part.OpenVariants;
+  for (int i = 1; i <= Open && PeekSymbolIn(-i, CodeSet({syRParen})); ++i) {
+    Part.Extra -= 2;
+    DecClamp(Part.OpenVariants);
+    if (i > 1)
+      Part.Extra -= 2;
   }
+}
+
+// A RECORD that opens in the type is left for the field-list loop, which
+// writes it as a nested field list.
+void oFormater::WriteFieldType(tFieldList& List) {
+  const int BeforeRecord = TokensBeforeRecord();
+  if (BeforeRecord >= 0) {
+    CopyTokens(BeforeRecord);
+    return;
+  }
+  CopyUntilSymbol(sySemicolon);
+  CloseVariants(List);
+  EndLineIfAny();
+}
+
+void oFormater::OpenRecord(tFieldList& List) {
+  if (List.Opened) {
+    List.Enclosing.push_back(List.Part);
+    List.Part = tFieldList::tVariantPart{List.Part.Extra, List.Part.Extra, 0, false};
+  }
+  List.Opened = true;
+  EmitToken();
+  EndLineIfAny();
+}
+
+void oFormater::WriteVariantCase(tFieldList& List) {
+  EndLineIfAny();
+  WriteBlanks(2u * FieldLevel(List) + List.Part.Extra + 4);
+  EmitToken();
+  CopyUntilWord(rwOf);
+  EndLineIfAny();
+  List.Part.Extra += 2;
+  List.Part.VariantSeen = true;
+}
+
+void oFormater::WriteVariantLabel(tFieldList& List) {
+  tFieldList::tVariantPart& Part = List.Part;
+  WriteBlanks(2u * FieldLevel(List));
+  WriteBlanks(Part.Extra + 4u);
+  EmitToken();
+  AlignToTab();
+  if (PeekSymbolIn(3, CodeSet({syRParen}))) {
+    CopyUntilSymbol(sySemicolon); // an empty variant
+    EndLineIfAny();
+  } else if (PeekSymbolIn(6, CodeSet({syRParen}))) {
+    CopyTokens(3); // a variant of one field stays on the label's line
+    AlignToTab();
+    CopyUntilSymbol(sySemicolon);
+    EndLineIfAny();
+  } else {
+    Part.Extra += 2;
+    ++Part.OpenVariants;
+    CopyUntilSymbol(syLParen);
+    NewLine();
+  }
+}
+
+// False also when the list ends before its ":".
+bool oFormater::WriteNameList(tFieldList& List) {
+  const tFieldList::tVariantPart& Part = List.Part;
+  for (;;) {
+    const bool Last = !PeekSymbolIn(1, CodeSet({syComma}));
+    // Relative to a nested record's own indentation, as in the outer one.
+    WriteBlanks(2u * (FieldLevel(List) + Part.Extra - Part.Base) + 4 + Part.Base);
+    if (Last && Part.VariantSeen)
+      WriteBlanks(Part.Extra + 4u);
+    EmitToken();
+    if (Last)
+      break;
+    if (!WriteCommaAndLoadNextName())
+      return false;
+  }
+  if (!PeekSymbolIn(1, CodeSet({syColon})))
+    return false;
+  AlignToTab();
+  NextToken();
+  LoadToken();
+  EmitToken();
+  WriteBlank();
+  WriteFieldType(List);
+  return true;
+}
+
+void oFormater::WriteSingleField(tFieldList& List) {
+  WriteBlanks(2u * FieldLevel(List));
+  WriteBlanks(List.Part.Extra + 4u);
+  EmitToken();
+  AlignToTab();
+  // The colon gets its blank from the field-list copy.
+  if (PeekSymbolIn(1, CodeSet({syColon})) && TokensBeforeRecord() > 0)
+    CopyUntilSymbol(syColon);
+  WriteFieldType(List);
+}
+
+bool oFormater::WriteRecordEnd(tFieldList& List) {
+  EndLineIfAny();
+  WriteBlanks(2u * FieldLevel(List) + List.Part.Base + 2);
+  EmitToken();
+  WriteWordRemark(rwRecord);
+  if (!List.Enclosing.empty()) {
+    CloseNestedRecord(List);
+    return true;
+  }
+  EndOuterRecord();
+  return false;
+}
+
+// The END of a nested record ends the field that holds it; a ")" after it
+// closes the variant that this field ends.
+void oFormater::CloseNestedRecord(tFieldList& List) {
+  if (PeekSymbolIn(1, CodeSet({sySemicolon, syRParen})))
+    CopyUntilSymbol(sySemicolon);
+  List.Part = List.Enclosing.back();
+  List.Enclosing.pop_back();
+  CloseVariants(List);
+  EndLineIfAny();
+}
+
+void oFormater::EndOuterRecord() {
+  if (PeekSymbolIn(1, CodeSet({sySemicolon})))
+    CopyUntilSymbol(sySemicolon);
+  // The record of a typed constant: its value follows on this line.
+  if (PeekSymbolIn(1, CodeSet({syEqual})))
+    return;
+  EndLineIfAny();
   if (DeclLevel == 0) {
     NewLine();
     BlankLineDone = true;
   }
   NewLine();
+}
+
+void oFormater::FormatFieldList() {
+  const std::uint8_t SavedSection = Section;
+  Section = FieldListSection;
+  tFieldList List;
+  bool More = true;
+  while (More && NextToken()) {
+    LoadToken();
+    const tToken* T = Cur();
+    if (T->IsReserved(rwRecord)) {
+      OpenRecord(List);
+    } else if (T->IsReserved(rwCase)) {
+      WriteVariantCase(List);
+    } else if (T->IsReserved(rwEnd)) {
+      More = WriteRecordEnd(List);
+    } else if (T->Kind == tkReserved) {
+      Separate();
+      EmitToken();
+    } else if (T->Kind == tkSymbol) {
+      WriteFieldSymbol();
+    } else if (PeekSymbolIn(2, CodeSet({syLParen}))) {
+      WriteVariantLabel(List);
+    } else if (PeekSymbolIn(1, CodeSet({syComma}))) {
+      More = WriteNameList(List);
+    } else {
+      WriteSingleField(List);
+    }
+  }
   Section = SavedSection;
+}
+
+struct oFormater::tClassBody {
+  std::uint8_t WidestColon = 0; ///< column of the widest field colon so far
+  bool FieldLast = false;       ///< the last member written is a field
+  bool NoBody = false;          ///< the type turned out to have no body
+};
+
+// A field may be named by a directive word (Name, Index, ...).
+bool oFormater::IsClassFieldName(const tToken& T) const {
+  return T.Kind == tkIdentifier || (T.Kind == tkDirective && !T.IsDirectiveIn(VisibilityWords) &&
+                                    PeekSymbolIn(1, CodeSet({syColon, syComma})));
+}
+
+// The colon of a field lines up with the widest one written so far.
+void oFormater::AlignColon(tClassBody& Body, bool Once) {
+  AlignToTab();
+  if (Column > Body.WidestColon) {
+    Body.WidestColon = Column;
+    return;
+  }
+  while (Column < Body.WidestColon) {
+    WriteBlank();
+    AlignToTab();
+    if (Once)
+      return;
+  }
+}
+
+bool oFormater::WriteClassField(tClassBody& Body) {
+  Body.FieldLast = true;
+  if (!WriteClassFieldNames(Body))
+    return false;
+  WriteClassFieldType(Body);
+  return true;
+}
+
+bool oFormater::WriteClassFieldNames(tClassBody& Body) {
+  WriteText(MemberIndent);
+  EmitToken();
+  if (!PeekSymbolIn(1, CodeSet({syComma}))) {
+    AlignColon(Body, false);
+    CopyUntilSymbol(syColon);
+    return true;
+  }
+  do {
+    if (!WriteCommaAndLoadNextName())
+      return false;
+    WriteText(MemberIndent);
+    EmitToken();
+  } while (PeekSymbolIn(1, CodeSet({syComma})));
+  AlignColon(Body, true);
+  if (PeekSymbolIn(1, CodeSet({syColon}))) {
+    NextToken();
+    LoadToken();
+    EmitToken();
+    WriteBlank();
+  }
+  return true;
+}
+
+void oFormater::WriteClassFieldType(tClassBody& Body) {
+  if (const int BeforeRecord = TokensBeforeRecord(); BeforeRecord >= 0) {
+    // A record type: its fields go one level deeper than the members, and
+    // the field list ends with the empty line that a group of fields gets.
+    CopyTokens(BeforeRecord);
+    ++DeclLevel;
+    FormatFieldList();
+    --DeclLevel;
+    Body.FieldLast = false;
+    return;
+  }
+  CopyUntilSymbol(sySemicolon);
+  NewLine();
+}
+
+void oFormater::WriteVisibilityWord() {
+  EndLineIfAny();
+  WriteBlanks(2);
+  EmitToken();
+  EndLineIfAny();
+}
+
+bool oFormater::WriteClassReserved(tClassBody& Body) {
+  const tToken* T = Cur();
+  if (Body.FieldLast) {
+    NewLine(); // an empty line after a group of fields
+    Body.FieldLast = false;
+  }
+  if (T->IsReserved(rwEnd))
+    return false;
+  if (T->IsReservedIn(CodeSet({rwClass, rwObject}))) {
+    Body.NoBody = WriteParentList();
+    return !Body.NoBody;
+  }
+  if (T->IsReservedIn(MethodWords)) {
+    WriteMemberWord();
+    FormatMethodHeader();
+  } else if (T->IsReserved(rwProperty)) {
+    WriteProperty();
+  } else {
+    Blank();
+    EmitToken();
+  }
+  return true;
+}
+
+// A type has no body when it is a forward declaration, a class with a
+// parent and nothing more, or a class reference type.
+bool oFormater::WriteParentList() {
+  EmitToken();
+  bool Bodiless = false;
+  if (PeekSymbolIn(1, CodeSet({syLParen}))) {
+    while (NextToken()) {
+      LoadToken();
+      EmitToken();
+      if (Cur()->IsSymbol(syRParen))
+        break;
+    }
+  } else if (PeekWordIn(1, CodeSet({rwOf}))) {
+    CopyUntilSymbol(sySemicolon);
+    Bodiless = true;
+  }
+  if (PeekSymbolIn(1, CodeSet({sySemicolon}))) {
+    NextToken();
+    LoadToken();
+    EmitToken();
+    Bodiless = true;
+  }
+  EndLineIfAny();
+  return Bodiless;
+}
+
+void oFormater::WriteMemberWord() {
+  PadRight(TokText, MemberWordWidth);
+  TokText.insert(0, MemberIndent);
+  EmitToken();
+}
+
+void oFormater::WriteProperty() {
+  WriteMemberWord();
+  CopyUntilSymbol(sySemicolon);
+  // The DEFAULT of an array property follows its ";" on its line.
+  std::uint8_t Directive = 0;
+  while (PeekDirective(1, Directive) && Directive == drDefault) {
+    WriteBlank();
+    CopyUntilSymbol(sySemicolon);
+  }
+  EndLineIfAny();
+}
+
+void oFormater::WriteClassEnd(std::uint8_t Word) {
+  TokText = "  END {";
+  TokText += ReservedText(Word);
+  TokText += '}';
+  EmitToken();
+  CopyUntilSymbol(sySemicolon);
+  NewLine();
+  NewLine();
+  BlankLineDone = true;
 }
 
 void oFormater::FormatClassType(std::uint8_t Word) {
@@ -235,158 +413,29 @@ void oFormater::FormatClassType(std::uint8_t Word) {
   WriteBlanks(2);
   EmitToken();
   AlignToTab();
-
-  std::uint8_t WidestColon = 0;
-  bool FieldLast = false;
-  bool NoBody = false;
-
-  // The colon of a field lines up with the widest one written so far.
-  const auto AlignColon = [&](bool Once) {
-    AlignToTab();
-    if (Column > WidestColon) {
-      WidestColon = Column;
-      return;
-    }
-    while (Column < WidestColon) {
-      WriteBlank();
-      AlignToTab();
-      if (Once)
-        return;
-    }
-  };
-  // False when the token list ends inside the field.
-  const auto WriteField = [&] {
-    WriteText(MemberIndent);
-    EmitToken();
-    if (!PeekSymbolIn(1, CodeSet({syComma}))) {
-      AlignColon(false);
-      CopyUntilSymbol(syColon);
-    } else {
-      do {
-        if (!WriteCommaAndLoadNextName())
-          return false;
-        WriteText(MemberIndent);
-        EmitToken();
-      } while (PeekSymbolIn(1, CodeSet({syComma})));
-      AlignColon(true);
-      if (PeekSymbolIn(1, CodeSet({syColon}))) {
-        NextToken();
-        LoadToken();
-        EmitToken();
-        WriteBlank();
-      }
-    }
-    if (const int BeforeRecord = TokensBeforeRecord(); BeforeRecord >= 0) {
-      // A record type: its fields go one level deeper than the members, and
-      // the field list ends with the empty line that a group of fields gets.
-      CopyTokens(BeforeRecord);
-      ++DeclLevel;
-      FormatFieldList();
-      --DeclLevel;
-      FieldLast = false;
-      return true;
-    }
-    CopyUntilSymbol(sySemicolon);
-    NewLine();
-    return true;
-  };
-  // Writes the CLASS or OBJECT word with its parent list; true when the
-  // type turns out to have no body (a forward declaration, a class with a
-  // parent and nothing more, a class reference type).
-  const auto WriteTypeWord = [&] {
-    EmitToken();
-    bool Bodiless = false;
-    if (PeekSymbolIn(1, CodeSet({syLParen}))) {
-      while (NextToken()) {
-        LoadToken();
-        EmitToken();
-        if (Cur()->IsSymbol(syRParen))
-          break;
-      }
-    } else if (PeekWordIn(1, CodeSet({rwOf}))) {
-      CopyUntilSymbol(sySemicolon);
-      Bodiless = true;
-    }
-    if (PeekSymbolIn(1, CodeSet({sySemicolon}))) {
-      NextToken();
-      LoadToken();
-      EmitToken();
-      Bodiless = true;
-    }
-    EndLineIfAny();
-    return Bodiless;
-  };
-  const auto WriteMemberWord = [&] {
-    PadRight(TokText, MemberWordWidth);
-    TokText.insert(0, MemberIndent);
-    EmitToken();
-  };
-
-  for (;;) {
+  tClassBody Body;
+  bool More = true;
+  while (More) {
     if (!NextToken())
       return;
     LoadToken();
     const tToken* T = Cur();
-    // A field may be named by a directive word (Name, Index, ...).
-    const bool FieldName =
-        T->Kind == tkIdentifier || (T->Kind == tkDirective && !T->IsDirectiveIn(VisibilityWords) &&
-                                    PeekSymbolIn(1, CodeSet({syColon, syComma})));
-    if (FieldName) {
-      FieldLast = true;
-      if (!WriteField())
+    if (IsClassFieldName(*T)) {
+      if (!WriteClassField(Body))
         return;
     } else if (T->IsDirectiveIn(VisibilityWords)) {
-      EndLineIfAny();
-      WriteBlanks(2);
-      EmitToken();
-      EndLineIfAny();
+      WriteVisibilityWord();
     } else if (T->Kind == tkReserved) {
-      if (FieldLast) {
-        NewLine(); // an empty line after a group of fields
-        FieldLast = false;
-      }
-      if (T->IsReserved(rwEnd))
-        break;
-      if (T->IsReservedIn(CodeSet({rwClass, rwObject}))) {
-        NoBody = WriteTypeWord();
-        if (NoBody)
-          break;
-      } else if (T->IsReservedIn(MethodWords)) {
-        WriteMemberWord();
-        FormatMethodHeader();
-      } else if (T->IsReserved(rwProperty)) {
-        WriteMemberWord();
-        CopyUntilSymbol(sySemicolon);
-        // The DEFAULT of an array property follows its ";" on its line.
-        std::uint8_t Directive = 0;
-        while (PeekDirective(1, Directive) && Directive == drDefault) {
-          WriteBlank();
-          CopyUntilSymbol(sySemicolon);
-        }
-        EndLineIfAny();
-      } else {
-        Blank();
-        EmitToken();
-      }
+      More = WriteClassReserved(Body);
     } else if (T->Kind == tkSymbol) {
-      if (T->IsSymbolIn(BlankAfterSymbols))
-        TokText += ' ';
-      EmitToken();
+      WriteFieldSymbol();
     } else {
       Blank();
       EmitToken();
     }
   }
-  if (!NoBody) {
-    TokText = "  END {";
-    TokText += ReservedText(Word);
-    TokText += '}';
-    EmitToken();
-    CopyUntilSymbol(sySemicolon);
-    NewLine();
-    NewLine();
-    BlankLineDone = true;
-  }
+  if (!Body.NoBody)
+    WriteClassEnd(Word);
   NewLine();
 }
 
