@@ -23,36 +23,36 @@ TEST_F(MakeBackupTest, RenamesTheSourceToItsBackupName) {
       {"UNIT2.", "UNIT2.BAK"},    {LongName, LongName + ".BAK"}, // no cut at 79 characters
   };
   for (const auto& C : Cases) {
-    PutFile(Path(C.Source), "text of " + C.Source);
+    WriteFileBytes(Path(C.Source), "text of " + C.Source);
     std::string Name = Path(C.Source);
     MakeBackup(Name);
     EXPECT_EQ(Name, Path(C.Backup));
     EXPECT_FALSE(fs::exists(Path(C.Source))) << C.Source;
-    EXPECT_EQ(GetFile(Path(C.Backup)), "text of " + C.Source);
+    EXPECT_EQ(ReadFileBytes(Path(C.Backup)), "text of " + C.Source);
   }
 }
 
 TEST_F(MakeBackupTest, ErasesAnOlderBackupThatOpens) {
-  PutFile(Path("UNIT1.PAS"), "new");
-  PutFile(Path("UNIT1.BAK"), "old");
+  WriteFileBytes(Path("UNIT1.PAS"), "new");
+  WriteFileBytes(Path("UNIT1.BAK"), "old");
   fs::permissions(Path("UNIT1.BAK"), fs::perms::owner_read);
   std::string Name = Path("UNIT1.PAS");
   MakeBackup(Name);
-  EXPECT_EQ(GetFile(Path("UNIT1.BAK")), "new");
+  EXPECT_EQ(ReadFileBytes(Path("UNIT1.BAK")), "new");
   EXPECT_EQ(Listing(), std::vector<std::string>{"UNIT1.BAK"});
 }
 
 TEST_F(MakeBackupTest, AnUnreadableOlderBackupMakesTheRenameFail) {
   const std::string Result = InChild([&] {
-    PutFile(Path("UNIT1.PAS"), "new");
-    PutFile(Path("UNIT1.BAK"), "old");
+    WriteFileBytes(Path("UNIT1.PAS"), "new");
+    WriteFileBytes(Path("UNIT1.BAK"), "old");
     fs::permissions(Path("UNIT1.BAK"), fs::perms::none);
     std::string Name = Path("UNIT1.PAS");
     return Outcome([&] { MakeBackup(Name); });
   });
   EXPECT_EQ(Result, IoErrorMessage(EEXIST));
-  EXPECT_EQ(GetFile(Path("UNIT1.PAS")), "new");
-  EXPECT_EQ(GetFile(Path("UNIT1.BAK")), "old");
+  EXPECT_EQ(ReadFileBytes(Path("UNIT1.PAS")), "new");
+  EXPECT_EQ(ReadFileBytes(Path("UNIT1.BAK")), "old");
 }
 
 } // namespace

@@ -22,13 +22,13 @@ const tRunOptions Delphi;
 
 TEST_F(ReformatRunTest, TheSourceBecomesTheBackupAndTheResultMatchesTheMemoryRun) {
   const std::string Source = SampleSource();
-  PutFile(Path("UNIT1.PAS"), Source);
+  WriteFileBytes(Path("UNIT1.PAS"), Source);
   ::chmod(Path("UNIT1.PAS").c_str(), 0600);
   std::vector<std::string> Messages;
   ReformatFile(Path("UNIT1.PAS"), Delphi, [&](const std::string& Msg) { Messages.push_back(Msg); });
 
-  EXPECT_EQ(GetFile(Path("UNIT1.BAK")), Source);
-  EXPECT_EQ(GetFile(Path("UNIT1.PAS")), ReformatText(Source, Delphi));
+  EXPECT_EQ(ReadFileBytes(Path("UNIT1.BAK")), Source);
+  EXPECT_EQ(ReadFileBytes(Path("UNIT1.PAS")), ReformatText(Source, Delphi));
   EXPECT_EQ(Listing(), (std::vector<std::string>{"UNIT1.BAK", "UNIT1.PAS"}));
   EXPECT_EQ(fs::status(Path("UNIT1.PAS")).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write);
@@ -39,21 +39,21 @@ TEST_F(ReformatRunTest, TheSourceBecomesTheBackupAndTheResultMatchesTheMemoryRun
 }
 
 TEST_F(ReformatRunTest, ASecondRunMakesTheFirstResultTheBackup) {
-  PutFile(Path("UNIT1.PAS"), SampleSource());
-  PutFile(Path("UNIT1.BAK"), "an older backup");
+  WriteFileBytes(Path("UNIT1.PAS"), SampleSource());
+  WriteFileBytes(Path("UNIT1.BAK"), "an older backup");
   ReformatFile(Path("UNIT1.PAS"), Delphi);
-  const std::string First = GetFile(Path("UNIT1.PAS"));
+  const std::string First = ReadFileBytes(Path("UNIT1.PAS"));
   ReformatFile(Path("UNIT1.PAS"), Delphi);
-  EXPECT_EQ(GetFile(Path("UNIT1.BAK")), First);
-  EXPECT_EQ(GetFile(Path("UNIT1.PAS")), ReformatText(First, Delphi));
+  EXPECT_EQ(ReadFileBytes(Path("UNIT1.BAK")), First);
+  EXPECT_EQ(ReadFileBytes(Path("UNIT1.PAS")), ReformatText(First, Delphi));
 }
 
 TEST_F(ReformatRunTest, LineFeedResultHasNoCarriageReturnBeforeALineFeed) {
-  PutFile(Path("UNIT1.PAS"), SampleSource());
+  WriteFileBytes(Path("UNIT1.PAS"), SampleSource());
   tRunOptions Lf;
   Lf.LineEnd = tLineEnd::Lf;
   ReformatFile(Path("UNIT1.PAS"), Lf);
-  const std::string Result = GetFile(Path("UNIT1.PAS"));
+  const std::string Result = ReadFileBytes(Path("UNIT1.PAS"));
   EXPECT_EQ(Result.find("\r\n"), std::string::npos);
   std::string CrLf = ReformatText(SampleSource(), Delphi);
   std::erase(CrLf, '\r');
@@ -65,21 +65,21 @@ TEST_F(ReformatRunTest, AByteOrderMarkIsKeptInFrontAndNotFormatted) {
   const std::string Source = "program Demo; { remark at column 15 }\r\nbegin\r\nend.\r\n";
   EXPECT_EQ(ReformatText(Mark + Source, Delphi), Mark + ReformatText(Source, Delphi));
 
-  PutFile(Path("UNIT1.PAS"), Mark + Source);
+  WriteFileBytes(Path("UNIT1.PAS"), Mark + Source);
   ReformatFile(Path("UNIT1.PAS"), Delphi);
-  EXPECT_EQ(GetFile(Path("UNIT1.PAS")), Mark + ReformatText(Source, Delphi));
-  EXPECT_EQ(GetFile(Path("UNIT1.BAK")), Mark + Source);
+  EXPECT_EQ(ReadFileBytes(Path("UNIT1.PAS")), Mark + ReformatText(Source, Delphi));
+  EXPECT_EQ(ReadFileBytes(Path("UNIT1.BAK")), Mark + Source);
 }
 
 TEST_F(ReformatRunTest, ALinkIsLeftAsItIsAndItsTargetReformatted) {
   fs::create_directory(Dir / "real");
-  PutFile(Path("real/UNIT1.PAS"), SampleSource());
+  WriteFileBytes(Path("real/UNIT1.PAS"), SampleSource());
   fs::create_symlink("real/UNIT1.PAS", Dir / "LINK.PAS");
   ReformatFile(Path("LINK.PAS"), Delphi);
 
   EXPECT_EQ(fs::read_symlink(Dir / "LINK.PAS"), "real/UNIT1.PAS");
-  EXPECT_EQ(GetFile(Path("real/UNIT1.BAK")), SampleSource());
-  EXPECT_EQ(GetFile(Path("real/UNIT1.PAS")), ReformatText(SampleSource(), Delphi));
+  EXPECT_EQ(ReadFileBytes(Path("real/UNIT1.BAK")), SampleSource());
+  EXPECT_EQ(ReadFileBytes(Path("real/UNIT1.PAS")), ReformatText(SampleSource(), Delphi));
   EXPECT_EQ(Listing(), (std::vector<std::string>{"LINK.PAS", "real"}));
 }
 
@@ -96,24 +96,24 @@ struct tForeignLock {
 // the backup, which its source has become. Either makes a new run wait.
 TEST_F(ReformatRunTest, ARunWaitsForAnotherRunOnTheSameFile) {
   for (const char* Locked : {"UNIT1.PAS", "UNIT1.BAK"}) {
-    PutFile(Path("UNIT1.PAS"), SampleSource());
-    PutFile(Path("UNIT1.BAK"), "older");
+    WriteFileBytes(Path("UNIT1.PAS"), SampleSource());
+    WriteFileBytes(Path("UNIT1.BAK"), "older");
     auto Held = std::make_unique<tForeignLock>(Path(Locked));
     std::thread Run([&] { ReformatFile(Path("UNIT1.PAS"), Delphi); });
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_EQ(GetFile(Path("UNIT1.BAK")), "older") << Locked;
+    EXPECT_EQ(ReadFileBytes(Path("UNIT1.BAK")), "older") << Locked;
     Held.reset();
     Run.join();
-    EXPECT_EQ(GetFile(Path("UNIT1.BAK")), SampleSource()) << Locked;
+    EXPECT_EQ(ReadFileBytes(Path("UNIT1.BAK")), SampleSource()) << Locked;
   }
 }
 
 TEST_F(ReformatRunTest, RunsOnOtherFilesOfTheDirectoryDoNotWait) {
-  PutFile(Path("UNIT1.PAS"), SampleSource());
-  PutFile(Path("UNIT2.PAS"), SampleSource());
+  WriteFileBytes(Path("UNIT1.PAS"), SampleSource());
+  WriteFileBytes(Path("UNIT2.PAS"), SampleSource());
   const tForeignLock Held(Path("UNIT1.PAS"));
   ReformatFile(Path("UNIT2.PAS"), Delphi);
-  EXPECT_EQ(GetFile(Path("UNIT2.BAK")), SampleSource());
+  EXPECT_EQ(ReadFileBytes(Path("UNIT2.BAK")), SampleSource());
 }
 
 TEST(ReformatTextTest, RunsOnSeveralThreadsShareNoState) {

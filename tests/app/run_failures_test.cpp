@@ -26,56 +26,56 @@ TEST_F(RunFailureTest, ADirectoryIsRefusedAndLeftInPlace) {
 
 // The older backup may be the only copy left by an earlier failed run.
 TEST_F(RunFailureTest, AMissingSourceErasesNoBackup) {
-  PutFile(Path("UNIT1.BAK"), "only copy");
+  WriteFileBytes(Path("UNIT1.BAK"), "only copy");
   EXPECT_EQ(Outcome([&] { ReformatFile(Path("UNIT1.PAS"), Delphi); }), IoErrorMessage(ENOENT));
-  EXPECT_EQ(GetFile(Path("UNIT1.BAK")), "only copy");
+  EXPECT_EQ(ReadFileBytes(Path("UNIT1.BAK")), "only copy");
 }
 
 // Its own backup name: erasing the "older backup" would erase the source.
 TEST_F(RunFailureTest, AFileNamedLikeItsBackupIsRefused) {
-  PutFile(Path("UNIT1.BAK"), SampleSource());
+  WriteFileBytes(Path("UNIT1.BAK"), SampleSource());
   EXPECT_EQ(Outcome([&] { ReformatFile(Path("UNIT1.BAK"), Delphi); }), IoErrorMessage(EEXIST));
-  EXPECT_EQ(GetFile(Path("UNIT1.BAK")), SampleSource());
+  EXPECT_EQ(ReadFileBytes(Path("UNIT1.BAK")), SampleSource());
 }
 
 TEST_F(RunFailureTest, AReadOnlyDirectoryMakesTheRenameFail) {
   const std::string Result = InChild([&] {
-    PutFile(Path("UNIT1.PAS"), SampleSource());
+    WriteFileBytes(Path("UNIT1.PAS"), SampleSource());
     ::chmod(Dir.c_str(), 0555);
     return Outcome([&] { ReformatFile(Path("UNIT1.PAS"), Delphi); });
   });
   EXPECT_EQ(Result, IoErrorMessage(EACCES));
   EXPECT_EQ(Listing(), std::vector<std::string>{"UNIT1.PAS"});
-  EXPECT_EQ(GetFile(Path("UNIT1.PAS")), SampleSource());
+  EXPECT_EQ(ReadFileBytes(Path("UNIT1.PAS")), SampleSource());
 }
 
 TEST_F(RunFailureTest, AnUnreadableOlderBackupStopsTheRunBeforeTheRename) {
   const std::string Result = InChild([&] {
-    PutFile(Path("UNIT1.PAS"), SampleSource());
-    PutFile(Path("UNIT1.BAK"), "older");
+    WriteFileBytes(Path("UNIT1.PAS"), SampleSource());
+    WriteFileBytes(Path("UNIT1.BAK"), "older");
     ::chmod(Path("UNIT1.BAK").c_str(), 0);
     return Outcome([&] { ReformatFile(Path("UNIT1.PAS"), Delphi); });
   });
   EXPECT_EQ(Result, IoErrorMessage(EEXIST));
-  EXPECT_EQ(GetFile(Path("UNIT1.PAS")), SampleSource());
-  EXPECT_EQ(GetFile(Path("UNIT1.BAK")), "older");
+  EXPECT_EQ(ReadFileBytes(Path("UNIT1.PAS")), SampleSource());
+  EXPECT_EQ(ReadFileBytes(Path("UNIT1.BAK")), "older");
 }
 
 TEST_F(RunFailureTest, AnUnreadableSourceGetsItsNameBackAndNoResult) {
   const std::string Result = InChild([&] {
-    PutFile(Path("UNIT1.PAS"), SampleSource());
+    WriteFileBytes(Path("UNIT1.PAS"), SampleSource());
     ::chmod(Path("UNIT1.PAS").c_str(), 0200);
     return Outcome([&] { ReformatFile(Path("UNIT1.PAS"), Delphi); });
   });
   EXPECT_EQ(Result, IoErrorMessage(EACCES));
   EXPECT_EQ(Listing(), std::vector<std::string>{"UNIT1.PAS"});
-  EXPECT_EQ(GetFile(Path("UNIT1.PAS")), SampleSource());
+  EXPECT_EQ(ReadFileBytes(Path("UNIT1.PAS")), SampleSource());
 }
 
 // The directory turns read-only while the backup is read, after the rename.
 TEST_F(RunFailureTest, AResultThatCannotBeCreatedLeavesTheBackup) {
   const std::string Result = InChild([&] {
-    PutFile(Path("UNIT1.PAS"), SampleSource());
+    WriteFileBytes(Path("UNIT1.PAS"), SampleSource());
     return Outcome([&] {
       ReformatFile(Path("UNIT1.PAS"), Delphi,
                    [&](const std::string&) { ::chmod(Dir.c_str(), 0555); });
@@ -83,14 +83,14 @@ TEST_F(RunFailureTest, AResultThatCannotBeCreatedLeavesTheBackup) {
   });
   EXPECT_EQ(Result, IoErrorMessage(EACCES));
   EXPECT_EQ(Listing(), std::vector<std::string>{"UNIT1.BAK"});
-  EXPECT_EQ(GetFile(Path("UNIT1.BAK")), SampleSource());
+  EXPECT_EQ(ReadFileBytes(Path("UNIT1.BAK")), SampleSource());
 }
 
 TEST_F(RunFailureTest, AFullDiskLeavesAPartialResultAndTheWholeBackup) {
   constexpr rlim_t Limit = 100;
   const std::string Result = InChild(
       [&] {
-        PutFile(Path("UNIT1.PAS"), SampleSource());
+        WriteFileBytes(Path("UNIT1.PAS"), SampleSource());
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit Small{Limit, Limit};
         ::setrlimit(RLIMIT_FSIZE, &Small);
@@ -98,7 +98,7 @@ TEST_F(RunFailureTest, AFullDiskLeavesAPartialResultAndTheWholeBackup) {
       },
       false);
   EXPECT_EQ(Result, IoErrorMessage(EFBIG));
-  EXPECT_EQ(GetFile(Path("UNIT1.BAK")), SampleSource());
+  EXPECT_EQ(ReadFileBytes(Path("UNIT1.BAK")), SampleSource());
   EXPECT_EQ(fs::file_size(Path("UNIT1.PAS")), Limit);
 }
 

@@ -2,8 +2,6 @@
 #include "run_fixture.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -69,17 +67,6 @@ std::vector<std::string> RunFixture::Listing() const {
   }
   std::sort(Names.begin(), Names.end());
   return Names;
-}
-
-void PutFile(const std::string& Name, const std::string& Text) {
-  std::ofstream(Name, std::ios::binary) << Text;
-}
-
-std::string GetFile(const std::string& Name) {
-  std::ifstream In(Name, std::ios::binary);
-  std::ostringstream S;
-  S << In.rdbuf();
-  return S.str();
 }
 
 std::string SampleSource() {

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "support/file_bytes.h"
+
 namespace trellin {
 
 namespace fs = std::filesystem;
@@ -24,8 +26,8 @@ protected:
   fs::path Dir;
 };
 
-void PutFile(const std::string& Name, const std::string& Text);
-std::string GetFile(const std::string& Name);
+using testing_support::ReadFileBytes;
+using testing_support::WriteFileBytes;
 
 /// A source of many lines, so that both phases report progress.
 std::string SampleSource();

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <sys/wait.h>
 
@@ -45,16 +44,9 @@ std::vector<std::pair<std::string, std::string>> tTempTree::Snapshot() const {
   std::vector<std::pair<std::string, std::string>> Files;
   for (const auto& Entry : fs::recursive_directory_iterator(Dir))
     if (Entry.is_regular_file())
-      Files.emplace_back(fs::relative(Entry.path(), Dir).string(), ReadBytes(Entry.path()));
+      Files.emplace_back(fs::relative(Entry.path(), Dir).string(), ReadFileBytes(Entry.path()));
   std::sort(Files.begin(), Files.end());
   return Files;
-}
-
-std::string ReadBytes(const fs::path& P) {
-  std::ifstream In(P, std::ios::binary);
-  std::ostringstream S;
-  S << In.rdbuf();
-  return S.str();
 }
 
 tRunResult RunProgram(const std::string& Exe, const std::vector<std::string>& Args,
@@ -69,8 +61,8 @@ tRunResult RunProgram(const std::string& Exe, const std::vector<std::string>& Ar
   const int Raw = std::system(Command.c_str());
   tRunResult R;
   R.Status = WIFEXITED(Raw) ? WEXITSTATUS(Raw) : -1;
-  R.Out = ReadBytes(Io / "out");
-  R.Err = ReadBytes(Io / "err");
+  R.Out = ReadFileBytes(Io / "out");
+  R.Err = ReadFileBytes(Io / "err");
   return R;
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "support/file_bytes.h"
+
 namespace trellin::test {
 
 /// A fresh directory, removed with everything in it at the end of the test.
@@ -27,7 +29,8 @@ private:
   std::filesystem::path Dir;
 };
 
-std::string ReadBytes(const std::filesystem::path& P);
+using testing_support::ReadFileBytes;
+using testing_support::WriteFileBytes;
 
 struct tRunResult {
   int Status = -1;

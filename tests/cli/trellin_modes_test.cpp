@@ -49,7 +49,7 @@ TEST(TrellinModes, NoDelphiSwitchesTheSyntaxOptionOff) {
   EXPECT_EQ(RunTrellin({"--no-delphi", "-"}, Tree.Root(), Source).Out, Plain);
   Tree.Write("p.pas", Source);
   EXPECT_EQ(RunTrellin({"--no-delphi", "p.pas"}, Tree.Root()).Status, 0);
-  EXPECT_EQ(ReadBytes(Tree / "p.pas"), Plain);
+  EXPECT_EQ(ReadFileBytes(Tree / "p.pas"), Plain);
 }
 
 TEST(TrellinModes, VerifyPassesTheRealFormatter) {
@@ -57,7 +57,7 @@ TEST(TrellinModes, VerifyPassesTheRealFormatter) {
   Tree.Write("raw.pas", DemoSource);
   const tRunResult R = RunTrellin({"--verify", "raw.pas"}, Tree.Root());
   EXPECT_EQ(R.Status, 0) << R.Err;
-  EXPECT_EQ(ReadBytes(Tree / "raw.pas"), DemoFormatted);
+  EXPECT_EQ(ReadFileBytes(Tree / "raw.pas"), DemoFormatted);
 }
 
 TEST(TrellinModes, VerifyRefusesAResultThatLostAToken) {
@@ -100,7 +100,7 @@ void FillBatch(const tTempTree& Tree) {
   Sources.resize(std::min<std::size_t>(Sources.size(), 24));
   for (std::size_t I = 0; I < Sources.size(); ++I)
     Tree.Write("batch/d" + std::to_string(I % 3) + "/" + Sources[I].filename().string(),
-               ReadBytes(Sources[I]));
+               ReadFileBytes(Sources[I]));
   for (int I = 0; I < 8; ++I)
     Tree.Write("batch/demo" + std::to_string(I) + ".pas", DemoSource);
   Tree.Write("batch/unit1.pas", DemoSource);
@@ -117,7 +117,7 @@ TEST(TrellinModes, EightJobsGiveTheBytesOfOne) {
   EXPECT_EQ(A.Err, B.Err);
   EXPECT_EQ(One.Snapshot(), Eight.Snapshot());
   // The backup shared by unit1.dpr and unit1.pas holds the later one's text.
-  EXPECT_EQ(ReadBytes(Eight / "batch/unit1.BAK"), DemoSource);
+  EXPECT_EQ(ReadFileBytes(Eight / "batch/unit1.BAK"), DemoSource);
 }
 
 TEST(TrellinModes, ParallelMessagesComeInFileOrder) {

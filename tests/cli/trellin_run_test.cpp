@@ -25,8 +25,8 @@ TEST(TrellinRun, ReformatsInPlaceAndKeepsTheOriginalAsBackup) {
     EXPECT_EQ(R.Status, 0) << R.Err;
     EXPECT_EQ(R.Out, "");
     EXPECT_EQ(R.Err, "") << "no progress when standard error is not a terminal";
-    EXPECT_EQ(ReadBytes(Tree / "demo.pas"), C.Expected);
-    EXPECT_EQ(ReadBytes(Tree / "demo.BAK"), DemoSource);
+    EXPECT_EQ(ReadFileBytes(Tree / "demo.pas"), C.Expected);
+    EXPECT_EQ(ReadFileBytes(Tree / "demo.BAK"), DemoSource);
   }
 }
 
@@ -37,8 +37,8 @@ TEST(TrellinRun, ErrorsNameTheFileAndTheOthersGoOn) {
   const tRunResult R = RunTrellin({"a.pas", "missing.pas", "b.pas"}, Tree.Root());
   EXPECT_EQ(R.Status, 2);
   EXPECT_EQ(R.Err, "trellin: missing.pas: File not found\n");
-  EXPECT_EQ(ReadBytes(Tree / "a.pas"), DemoFormatted);
-  EXPECT_EQ(ReadBytes(Tree / "b.pas"), DemoFormatted);
+  EXPECT_EQ(ReadFileBytes(Tree / "a.pas"), DemoFormatted);
+  EXPECT_EQ(ReadFileBytes(Tree / "b.pas"), DemoFormatted);
 }
 
 TEST(TrellinRun, CheckListsWhatWouldChangeAndWritesNothing) {
@@ -77,8 +77,8 @@ TEST(TrellinRun, RecursiveWalkFindsPascalSourcesInPathOrder) {
   const tRunResult Run = RunTrellin({"--recursive", "src"}, Tree.Root());
   EXPECT_EQ(Run.Status, 0) << Run.Err;
   for (const char* Name : {"src/a.pas", "src/b/c.PP", "src/b/d/e.dpr", "src/b/f.inc"})
-    EXPECT_EQ(ReadBytes(Tree / Name), DemoFormatted) << Name;
-  EXPECT_EQ(ReadBytes(Tree / "src/notes.txt"), DemoSource);
+    EXPECT_EQ(ReadFileBytes(Tree / Name), DemoFormatted) << Name;
+  EXPECT_EQ(ReadFileBytes(Tree / "src/notes.txt"), DemoSource);
 
   const tRunResult NoR = RunTrellin({"src"}, Tree.Root());
   EXPECT_EQ(NoR.Status, 2);

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/reformat_run.h"
+#include "support/file_bytes.h"
 
 namespace fs = std::filesystem;
 
@@ -18,12 +18,7 @@ namespace {
 
 const fs::path GoldenDir = fs::path(TRELLIN_TEST_DATA) / "golden";
 
-std::string ReadBytes(const fs::path& Path) {
-  std::ifstream In(Path, std::ios::binary);
-  std::ostringstream Out;
-  Out << In.rdbuf();
-  return Out.str();
-}
+using trellin::testing_support::ReadFileBytes;
 
 std::string FirstLine(const std::string& Text) {
   return Text.substr(0, Text.find('\n'));
@@ -74,8 +69,8 @@ std::string FirstDifference(const std::string& Expected, const std::string& Actu
 class Golden : public testing::TestWithParam<std::string> {};
 
 TEST_P(Golden, FormatsToExpectedBytes) {
-  const std::string Input = ReadBytes(GoldenDir / (GetParam() + ".pas"));
-  const std::string Expected = ReadBytes(GoldenDir / (GetParam() + ".expected.pas"));
+  const std::string Input = ReadFileBytes(GoldenDir / (GetParam() + ".pas"));
+  const std::string Expected = ReadFileBytes(GoldenDir / (GetParam() + ".expected.pas"));
   ASSERT_FALSE(Expected.empty()) << "missing " << GetParam() << ".expected.pas";
 
   trellin::tRunOptions Options;

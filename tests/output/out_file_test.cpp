@@ -7,25 +7,20 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
 #include "app/io_error.h"
+#include "support/file_bytes.h"
 
 namespace trellin {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& Path) {
-  std::ifstream In(Path, std::ios::binary);
-  std::ostringstream S;
-  S << In.rdbuf();
-  return S.str();
-}
+using testing_support::ReadFileBytes;
 
 /// Runs Writes through a memory file with the given line end.
 std::string WriteToMemory(const std::vector<std::string>& Writes, tLineEnd LineEnd) {
@@ -98,7 +93,7 @@ TEST_F(OutFileOnDisk, FileAndMemoryGetTheSameBytesAcrossBufferBoundaries) {
     Memory.Write(std::string_view(Text).substr(At, 7919));
   }
   File.Close();
-  const std::string Got = ReadAll(Dir / "r.pas");
+  const std::string Got = ReadFileBytes(Dir / "r.pas");
   EXPECT_EQ(Got, Memory.TakeText());
   EXPECT_EQ(Got.find('\r'), std::string::npos);
   EXPECT_EQ(Got.size(), Text.size() - std::count(Text.begin(), Text.end(), '\r'));
@@ -111,7 +106,7 @@ TEST_F(OutFileOnDisk, RewriteReplacesAnExistingFile) {
   File.Rewrite();
   File.Write("new");
   File.Close();
-  EXPECT_EQ(ReadAll(Dir / "r.pas"), "new");
+  EXPECT_EQ(ReadFileBytes(Dir / "r.pas"), "new");
 }
 
 /// Runs Step and gives the message and errno of the EInOutError it raises.

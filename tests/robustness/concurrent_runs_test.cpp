@@ -16,7 +16,7 @@ TEST(ConcurrentRuns, TwoProcessesOnOneFileTakeTurns) {
   const std::string Twice = ReformatText(Once, tRunOptions{});
   for (int Round = 0; Round < 3; ++Round) {
     tScratch Dir;
-    PutFile(Dir / "UNIT1.PAS", Source);
+    WriteFileBytes(Dir / "UNIT1.PAS", Source);
     tChildRun First = StartCommandLine(Dir.Root(), "UNIT1.PAS", {});
     tChildRun Second = StartAsWindow(Dir.Root(), "UNIT1.PAS", {});
     const tRunEnd FirstEnd = First.Finish();

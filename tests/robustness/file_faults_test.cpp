@@ -33,14 +33,14 @@ void PrintTo(const tFault& Fault, std::ostream* Os) {
 }
 
 bool SourceOnly(tScratch& S) {
-  PutFile(S / "UNIT1.PAS", Source);
+  WriteFileBytes(S / "UNIT1.PAS", Source);
   return true;
 }
 
 const tFault Faults[] = {
     {"MissingFile",
      [](tScratch& S) {
-       PutFile(S / "UNIT1.BAK", Older);
+       WriteFileBytes(S / "UNIT1.BAK", Older);
        return true;
      },
      {},
@@ -88,8 +88,8 @@ const tFault Faults[] = {
     // another user's it belongs to that user.
     {"ReadOnlyOlderBackup",
      [](tScratch& S) {
-       PutFile(S / "UNIT1.PAS", Source);
-       PutFile(S / "UNIT1.BAK", Older);
+       WriteFileBytes(S / "UNIT1.PAS", Source);
+       WriteFileBytes(S / "UNIT1.BAK", Older);
        return ::geteuid() == 0 && ::chown(S.Root().c_str(), 0, 0) == 0 &&
               ::chmod(S.Root().c_str(), 01777) == 0 &&
               ::chmod((S / "UNIT1.BAK").c_str(), 0444) == 0 &&
@@ -155,7 +155,7 @@ TEST(SymbolicLink, TheTargetIsReformattedAndTheLinkKept) {
   for (const auto Run : {&RunCommandLine, &RunAsWindow}) {
     tScratch Dir;
     fs::create_directory(Dir / "real");
-    PutFile(Dir / "real/UNIT1.PAS", Source);
+    WriteFileBytes(Dir / "real/UNIT1.PAS", Source);
     fs::create_symlink("real/UNIT1.PAS", Dir / "Link.pas");
     if (::geteuid() == 0) {
       ASSERT_EQ(::chown((Dir / "real").c_str(), 65534, 65534), 0);

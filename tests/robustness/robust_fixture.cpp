@@ -5,8 +5,6 @@
 #include <cstdlib>
 #include <exception>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <sys/mount.h>
 #include <sys/wait.h>
@@ -87,22 +85,11 @@ tListing tScratch::Listing() const {
     else if (Entry.is_directory())
       Entries[Rel] = "<dir>";
     else if (Entry.is_regular_file())
-      Entries[Rel] = GetFile(Entry.path());
+      Entries[Rel] = ReadFileBytes(Entry.path());
     else
       Entries[Rel] = "<special>";
   }
   return Entries;
-}
-
-void PutFile(const fs::path& P, const std::string& Text) {
-  std::ofstream(P, std::ios::binary) << Text;
-}
-
-std::string GetFile(const fs::path& P) {
-  std::ifstream In(P, std::ios::binary);
-  std::ostringstream S;
-  S << In.rdbuf();
-  return S.str();
 }
 
 tChildRun::tChildRun(const fs::path& Cwd, const tChildSetup& Setup,

@@ -9,6 +9,8 @@
 #include <sys/resource.h>
 #include <sys/types.h>
 
+#include "support/file_bytes.h"
+
 namespace trellin::robust {
 
 namespace fs = std::filesystem;
@@ -39,8 +41,8 @@ private:
   bool Mounted = false;
 };
 
-void PutFile(const fs::path& P, const std::string& Text);
-std::string GetFile(const fs::path& P);
+using testing_support::ReadFileBytes;
+using testing_support::WriteFileBytes;
 
 /// The process in which a run takes place.
 struct tChildSetup {

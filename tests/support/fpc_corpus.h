@@ -5,21 +5,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/file_bytes.h"
 
 namespace trellin::testing_support {
 
 inline const std::filesystem::path FpcSourceRoot{"/usr/share/fpcsrc/3.2.2"};
-
-inline std::string ReadFileBytes(const std::filesystem::path& Path) {
-  std::ifstream In(Path, std::ios::binary);
-  std::ostringstream Out;
-  Out << In.rdbuf();
-  return Out.str();
-}
 
 /// The .pas and .pp files under the fpc sources, sorted by path; every
 /// Stride-th of them unless the whole corpus is asked for.
