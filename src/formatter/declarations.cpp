@@ -10,9 +10,6 @@ namespace trellin {
 
 namespace {
 
-/// Two blanks and the name of a type whose value starts with a reserved
-/// word, padded together.
-constexpr std::size_t TypeNameWidth = 14;
 /// An enumeration breaks before a name past this column.
 constexpr std::uint8_t EnumWrapColumn = 79;
 /// A structured constant breaks before "(" from this column on ...
@@ -67,12 +64,18 @@ void oFormater::FormatTypeDecl() {
     break;
   }
   BlankLineDone = false;
-  TokText.insert(0, "  ");
-  PadRight(TokText, TypeNameWidth);
-  EmitToken();
+  EmitPaddedTypeName();
   CopyTokens(1);
   WriteBlank();
   CopyDeclarationValue();
+}
+
+void oFormater::EmitPaddedTypeName() {
+  // Two blanks and the name, padded together; a longer name is written whole.
+  constexpr std::size_t TypeNameWidth = 14;
+  TokText.insert(0, "  ");
+  PadRight(TokText, TypeNameWidth);
+  EmitToken();
 }
 
 void oFormater::CopyDeclarationValue() {

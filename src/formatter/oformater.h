@@ -209,6 +209,9 @@ private:
   /// Copies a declaration's value up to its ";", or hands a record inside
   /// it to the field-list rule, which ends the declaration with its END.
   void CopyDeclarationValue();
+  /// Writes the name of a type whose value starts with a reserved word (or
+  /// a procedure type) two blanks in, padded to the first tab stop.
+  void EmitPaddedTypeName();
 
   // --- Records, objects and classes (records_classes.cpp) ------------------
   void FormatRecordType();

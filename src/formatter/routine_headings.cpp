@@ -17,8 +17,6 @@ constexpr std::size_t LongestParamList = 80;
 constexpr std::size_t ParamWordWidth = 6;
 /// Names after the first of a group are this many levels deeper.
 constexpr std::uint8_t ParamNameLevels = 3;
-/// Two blanks and the name of a procedure type, padded together.
-constexpr std::size_t ProcTypeNameWidth = 14;
 
 /// In the estimate of a parameter list these join the text before them.
 constexpr tCodeSet JoinBefore = CodeSet({syColon, syComma, syLBracket, syLParen, syMinus, syPeriod,
@@ -149,9 +147,7 @@ bool oFormater::ParamsTooLong() {
 void oFormater::FormatProcType() {
   if (!BlankLineDone)
     NewLine();
-  TokText.insert(0, "  ");
-  PadRight(TokText, ProcTypeNameWidth);
-  EmitToken();
+  EmitPaddedTypeName();
   CopyUntilSymbol(syEqual);
   WriteBlank();
   if (NextToken()) {
