@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <unistd.h>
 #include <vector>
 
+#include "app/file_steps.h"
 #include "app/reformat_run.h"
 #include "generators.h"
 #include "measure.h"
@@ -39,11 +39,9 @@ struct tRow {
   long Peak = 0;
 };
 
+/// The run's own whole-file read, so that the floor reads as the run does.
 std::string ReadAll(const fs::path& Path) {
-  std::ifstream In(Path, std::ios::binary);
-  std::ostringstream Out;
-  Out << In.rdbuf();
-  return Out.str();
+  return trellin::ReadFileText(Path.string());
 }
 
 void WriteAll(const fs::path& Path, const std::string& Text) {
