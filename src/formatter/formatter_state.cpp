@@ -209,7 +209,7 @@ bool oFormater::WouldJoin(std::string_view Next) const {
 }
 
 void oFormater::EmitToken() {
-  tToken* T = CurMutable();
+  const tToken* T = Cur();
   const tCodeSet Spaced = Section == 0 ? SpacedSymbols | CodeSet({syEqual}) : SpacedSymbols;
   bool BlankAfter = false;
   if (T != nullptr && TokKind == tkSymbol && T->IsSymbolIn(Spaced)) {
@@ -230,14 +230,13 @@ void oFormater::EmitToken() {
   PrevKind = TokKind;
   TokKind = tkNone;
 
-  if (T == nullptr || T->CommentRing == nullptr)
+  if (T == nullptr || !T->HasComments)
     return;
   IndentCol = static_cast<std::uint8_t>(2 * IndentLevel());
   // The comment writer writes straight to the file: the line goes first.
   FlushLine();
-  FlushComments(T->CommentRing, Column);
+  FlushComments(Tokens.TakeComments(CurTok), Column);
   LineCount += OutLines;
-  T->CommentRing = nullptr;
   AfterBlank = true;
   // The comment writer leaves a comment or a line end behind: neither joins
   // a following word.

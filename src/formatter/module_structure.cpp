@@ -105,7 +105,7 @@ void oFormater::FormatUses() {
       if (!NextToken())
         return;
       LoadToken();
-      if (tComment* Last = CurMutable()->CommentRing)
+      if (tComment* Last = Tokens.CommentsOf(CurTok))
         Last->StartCol = UsesInCommentColumn;
       EmitToken();
     } else {

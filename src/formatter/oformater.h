@@ -69,7 +69,6 @@ private:
 
   // --- Cursor and lookahead (formatter_state.cpp) --------------------------
   const tToken* Cur() const { return Tokens.ItemAt(CurTok); }
-  tToken* CurMutable() { return Tokens.ItemAt(CurTok); }
   bool NextToken();
   void LoadToken();
   /// The token n places from CurTok, or null past either end or when CurTok

@@ -133,7 +133,7 @@ bool oFormater::ParamsTooLong() {
     const tToken* T = PeekToken(n);
     if (T == nullptr)
       break;
-    if (T->CommentRing != nullptr)
+    if (T->HasComments)
       return true;
     const bool Joins = T->IsSymbolIn(JoinBefore);
     Length += Tokens.GetText(*T).size() + (Joins || JoinsNext ? 0 : 1);

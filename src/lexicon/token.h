@@ -1,10 +1,9 @@
-// A token of the source: its kind, its word code or dictionary entry, and the
-// ring of comments that follow it.
+// A token of the source: its kind, its word code or dictionary entry, and
+// whether comments follow it.
 #pragma once
 
 #include <cstdint>
 
-#include "lexicon/comment.h"
 #include "lexicon/word_tables.h"
 
 namespace trellin {
@@ -25,17 +24,19 @@ constexpr bool IsWordKind(std::uint8_t Kind) {
          Kind == tkLiteral;
 }
 
-/// One token. Kept small (16 bytes): a large source holds millions of them.
-/// Its text comes from the word tables or the dictionary, through the token
-/// list's GetText.
+/// One token. Kept small (8 bytes): a large source holds a token every two
+/// or three bytes. Its text comes from the word tables or the dictionary,
+/// through the token list's GetText; its comments, when it has any, from the
+/// list's CommentsOf.
 struct tToken {
-  tComment* CommentRing = nullptr; ///< last record of the ring, or null
-  std::uint32_t Entry = 0;         ///< dictionary entry (identifiers, literals)
+  std::uint32_t Entry = 0; ///< dictionary entry (identifiers, literals)
   TokenKind Kind = tkNone;
   std::uint8_t Code = 0; ///< word or symbol code (reserved, directive, type, symbol)
   /// Set on the END at which scanning resumed after an assembler block, so
   /// the formatter can tell the asm statement's END from a block's END.
   bool EndsAsm = false;
+  /// A ring of comment records hangs on the token; the list holds it.
+  bool HasComments = false;
 
   bool IsReservedIn(tCodeSet S) const { return Kind == tkReserved && InSet(S, Code); }
   bool IsDirectiveIn(tCodeSet S) const { return Kind == tkDirective && InSet(S, Code); }
@@ -45,5 +46,7 @@ struct tToken {
   bool IsDirective(std::uint8_t C) const { return Kind == tkDirective && Code == C; }
   bool IsSymbol(std::uint8_t C) const { return Kind == tkSymbol && Code == C; }
 };
+
+static_assert(sizeof(tToken) == 8, "a source holds millions of tokens");
 
 } // namespace trellin

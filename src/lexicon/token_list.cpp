@@ -2,8 +2,10 @@
 // string pieces onto the last literal.
 #include "lexicon/token_list.h"
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 #include "app/spare_storage.h"
 
@@ -83,8 +85,57 @@ std::string_view tTokenList::GetText(const tToken& Token) const {
   return {};
 }
 
+void tTokenList::DeleteLast() {
+  EndLiteral();
+  if (Items.back().HasComments)
+    Rings.pop_back();
+  Items.pop_back();
+}
+
 tComment* tTokenList::NewComment() {
   return &Comments.emplace_back();
+}
+
+void tTokenList::HangComment(tComment* Rec) {
+  tToken& T = Items.back();
+  if (!T.HasComments) {
+    Rec->Next = Rec;
+    Rings.push_back({Count(), Rec});
+    T.HasComments = true;
+    return;
+  }
+  tComment*& Ring = Rings.back().Ring;
+  Rec->Next = Ring->Next;
+  Ring->Next = Rec;
+  Ring = Rec;
+}
+
+tComment* tTokenList::TakeComments(std::int32_t Pos) {
+  tToken* T = ItemAt(Pos);
+  if (T == nullptr || !T->HasComments)
+    return nullptr;
+  tRingSlot& Slot = Rings[FindRing(Pos)];
+  T->HasComments = false;
+  return std::exchange(Slot.Ring, nullptr);
+}
+
+tComment* tTokenList::RingAt(std::int32_t Pos) const {
+  const tToken* T = ItemAt(Pos);
+  return T != nullptr && T->HasComments ? Rings[FindRing(Pos)].Ring : nullptr;
+}
+
+std::size_t tTokenList::FindRing(std::int32_t Pos) const {
+  for (std::size_t I = RingCursor; I < Rings.size() && I <= RingCursor + 1; ++I) {
+    if (Rings[I].Pos == Pos)
+      return RingCursor = I;
+  }
+  const auto Slot = std::lower_bound(Rings.begin(), Rings.end(), Pos,
+                                     [](const tRingSlot& S, std::int32_t P) { return S.Pos < P; });
+  return RingCursor = static_cast<std::size_t>(Slot - Rings.begin());
+}
+
+tComment* tTokenList::LastRing() const {
+  return !Items.empty() && Items.back().HasComments ? Rings.back().Ring : nullptr;
 }
 
 bool tTokenList::JoinLiteral(std::string_view Piece) {
@@ -92,10 +143,11 @@ bool tTokenList::JoinLiteral(std::string_view Piece) {
   if (P == nullptr || P->Kind != tkLiteral)
     return false;
   const bool Growing = P->Entry == Dictionary.Unsettled();
-  if (HasOwnLineAfter(P->CommentRing, Growing ? JoinedUpTo : nullptr))
+  const tComment* Ring = LastRing();
+  if (HasOwnLineAfter(Ring, Growing ? JoinedUpTo : nullptr))
     return false;
   P->Entry = Dictionary.Extend(P->Entry, Piece);
-  JoinedUpTo = P->CommentRing;
+  JoinedUpTo = Ring;
   return true;
 }
 

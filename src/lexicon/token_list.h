@@ -1,5 +1,5 @@
 // The token list: the tokens of one source file in order, the dictionary of
-// their texts and the pool of their comment records.
+// their texts, the pool of their comment records and the rings hung on them.
 #pragma once
 
 #include <cstdint>
@@ -47,11 +47,9 @@ public:
     EndLiteral();
     Items.push_back(Token);
   }
-  /// Removes the last token (its comment ring is the caller's to move).
-  void DeleteLast() {
-    EndLiteral();
-    Items.pop_back();
-  }
+  /// Removes the last token and unhooks its comment ring (whose records stay
+  /// in the pool).
+  void DeleteLast();
 
   /// Joins a piece of a string constant onto the last token when that is a
   /// literal and no own-line record (a directive, say) hangs on it; the
@@ -72,11 +70,37 @@ public:
   const tDictionary& Dict() const { return Dictionary; }
   /// A fresh comment record owned by the list (addresses stay valid).
   tComment* NewComment();
+  /// Hangs Rec at the end of the ring of the last token. Records come in
+  /// source order, so a ring only grows while its token is the last one.
+  void HangComment(tComment* Rec);
+  /// The last record of the ring hung on the token at Pos (its Next leads to
+  /// the first), or null when no comment follows that token. Constant time
+  /// when positions are asked in order, as the formatter does; a jump costs
+  /// a binary search.
+  tComment* CommentsOf(std::int32_t Pos) { return RingAt(Pos); }
+  const tComment* CommentsOf(std::int32_t Pos) const { return RingAt(Pos); }
+  /// Takes the ring off the token at Pos, for the writer that disposes of
+  /// its records; null when it has none.
+  tComment* TakeComments(std::int32_t Pos);
 
 private:
+  /// The ring of one token that has comments; kept in token order.
+  struct tRingSlot {
+    std::int32_t Pos;
+    tComment* Ring;
+  };
+
+  tComment* RingAt(std::int32_t Pos) const;
+  /// The index in Rings of the slot of Pos, a token that has comments.
+  std::size_t FindRing(std::int32_t Pos) const;
+  tComment* LastRing() const;
+
   std::vector<tToken> Items;
   tDictionary Dictionary;
   std::deque<tComment> Comments;
+  std::vector<tRingSlot> Rings;
+  /// The slot of the last lookup: the next one is usually it or the next.
+  mutable std::size_t RingCursor = 0;
   /// The last record of the last token's ring when a piece last joined onto
   /// it: records up to it are known not to stop a join.
   const tComment* JoinedUpTo = nullptr;

@@ -106,17 +106,9 @@ void oPParser::DoDirective(std::string_view Text) {
 }
 
 void oPParser::AttachComment(tComment* Rec) {
-  Rec->Next = nullptr;
   if (Tokens.Count() == 0)
     Tokens.Append(tToken{}); // the anchor for comments before the first token
-  tToken* T = Tokens.Last();
-  if (T->CommentRing == nullptr) {
-    Rec->Next = Rec;
-  } else {
-    Rec->Next = T->CommentRing->Next;
-    T->CommentRing->Next = Rec;
-  }
-  T->CommentRing = Rec;
+  Tokens.HangComment(Rec);
 }
 
 std::string oPParser::ReadTextAt(std::int32_t Pos, std::int32_t Count) {

@@ -21,11 +21,7 @@ protected:
     tComment* Rec = List.NewComment();
     Rec->Init(Body);
     Rec->Kind = Kind;
-    tToken* Last = List.Last();
-    Rec->Next = Last->CommentRing ? Last->CommentRing->Next : Rec;
-    if (Last->CommentRing)
-      Last->CommentRing->Next = Rec;
-    Last->CommentRing = Rec;
+    List.HangComment(Rec);
     return Rec;
   }
 
@@ -162,8 +158,9 @@ TEST_F(TokenFactory, CommentsBetweenPiecesMoveToTheJoinedLiteral) {
   AddStringToken("#10", List);
   ASSERT_EQ(List.Count(), 1);
   EXPECT_EQ(Text(1), "'a'#13#10");
-  ASSERT_NE(List.Last()->CommentRing, nullptr);
-  EXPECT_EQ(List.Last()->CommentRing->Next, Rec);
+  const tComment* Ring = List.CommentsOf(1);
+  ASSERT_NE(Ring, nullptr);
+  EXPECT_EQ(Ring->Next, Rec);
   EXPECT_EQ(Rec->Next->Text, "{two}");
 }
 
@@ -180,8 +177,8 @@ TEST_F(TokenFactory, DirectivesBetweenPiecesKeepTheConstantsApart) {
   EXPECT_EQ(Text(1), "'a.dll'");
   EXPECT_EQ(Text(2), "'b.so'#0");
   EXPECT_EQ(Text(3), "#1");
-  EXPECT_NE(List.ItemAt(1)->CommentRing, nullptr);
-  EXPECT_EQ(List.ItemAt(3)->CommentRing, nullptr);
+  EXPECT_NE(List.CommentsOf(1), nullptr);
+  EXPECT_EQ(List.CommentsOf(3), nullptr);
 }
 
 } // namespace

@@ -35,7 +35,7 @@ inline std::string TokenTexts(oPParser& P) {
 inline std::vector<std::string> Records(oPParser& P) {
   std::vector<std::string> All;
   for (std::int32_t I = 1; I <= P.Tokens.Count(); ++I) {
-    const tComment* Ring = P.Tokens.ItemAt(I)->CommentRing;
+    const tComment* Ring = P.Tokens.CommentsOf(I);
     if (Ring == nullptr)
       continue;
     const tComment* R = Ring;
