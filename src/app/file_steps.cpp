@@ -18,7 +18,7 @@ namespace trellin {
 namespace {
 
 tFileId FromStat(const struct stat& St) {
-  return {true, St.st_dev, St.st_ino, St.st_mode};
+  return {true, St.st_dev, St.st_ino, St.st_mode, St.st_size};
 }
 
 /// Closes a descriptor when the read ends, however it ends.
@@ -45,24 +45,22 @@ std::string ReadFileText(const std::string& Name) {
     RaiseIoError(errno);
   }
   const tFdCloser Closer{Fd};
-  struct stat St;
-  const bool Sized = ::fstat(Fd, &St) == 0 && St.st_size > 0;
+  return ReadOpenFile(Fd, IdentifyFd(Fd).Size);
+}
+
+std::string ReadOpenFile(int Fd, off_t KnownSize) {
+  const std::size_t Known = KnownSize > 0 ? static_cast<std::size_t>(KnownSize) : 0;
   std::string Text;
   TakeSpare<tSourceTextSpare>(Text);
-  // Read straight into the text; one byte more than the size lets the read
-  // that finds the end need no room, and a file that grows meanwhile grows
-  // the text.
-  Text.resize(Sized ? static_cast<std::size_t>(St.st_size) + 1 : 65536);
+  // Read straight into the text; one byte more than the size lets a file
+  // that grew meanwhile show it, and a file that grows grows the text.
+  Text.resize(Known > 0 ? Known + 1 : 65536);
   std::size_t Used = 0;
   for (;;) {
     if (Used == Text.size()) {
       Text.resize(2 * Text.size());
     }
     const ssize_t Got = ::read(Fd, Text.data() + Used, Text.size() - Used);
-    if (Got == 0) {
-      Text.resize(Used);
-      return Text;
-    }
     if (Got < 0) {
       if (errno == EINTR) {
         continue;
@@ -70,6 +68,12 @@ std::string ReadFileText(const std::string& Name) {
       RaiseIoError(errno);
     }
     Used += static_cast<std::size_t>(Got);
+    // A read that stops at the known size, short of the room it was given,
+    // has met the end: asking again would only return nothing.
+    if (Got == 0 || (Known > 0 && Used == Known)) {
+      Text.resize(Used);
+      return Text;
+    }
   }
 }
 

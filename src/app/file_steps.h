@@ -14,6 +14,7 @@ struct tFileId {
   dev_t Dev = 0;
   ino_t Ino = 0;
   mode_t Mode = 0;
+  off_t Size = 0;
 
   bool SameFile(const tFileId& Other) const {
     return Exists == Other.Exists && (!Exists || (Dev == Other.Dev && Ino == Other.Ino));
@@ -27,6 +28,10 @@ tFileId IdentifyFd(int Fd);
 
 /// The whole contents of the file Name.
 std::string ReadFileText(const std::string& Name);
+/// The contents of the open file Fd from its current offset to its end;
+/// KnownSize, the size fstat gave (0 when unknown), saves the read that
+/// would only find the end.
+std::string ReadOpenFile(int Fd, off_t KnownSize);
 
 /// Renames From to To, failing when To already exists.
 void RenameNoReplace(const std::string& From, const std::string& To);

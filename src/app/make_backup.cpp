@@ -12,23 +12,31 @@ namespace trellin {
 
 namespace {
 
-/// An older backup is erased only when it opens for reading; one that does
-/// not is left for the rename to fail on.
-void EraseOlderBackup(const std::string& BakName) {
-  const int Fd = ::open(BakName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+/// Whether an older backup exists as far as it matters here: only one that
+/// opens for reading is erased; one that does not is left for the rename to
+/// fail on.
+bool OpensForReading(const std::string& Name) {
+  const int Fd = ::open(Name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (Fd < 0) {
-    return;
+    return false;
   }
-  if (::close(Fd) != 0 || ::unlink(BakName.c_str()) != 0) {
+  if (::close(Fd) != 0) {
     RaiseIoError(errno);
   }
+  return true;
 }
 
 } // namespace
 
 void MakeBackup(std::string& FileName) {
+  MakeBackup(FileName, OpensForReading(ChangeExt(FileName, "BAK")));
+}
+
+void MakeBackup(std::string& FileName, bool OlderBackupOpens) {
   std::string BakName = ChangeExt(FileName, "BAK");
-  EraseOlderBackup(BakName);
+  if (OlderBackupOpens && ::unlink(BakName.c_str()) != 0) {
+    RaiseIoError(errno);
+  }
   RenameNoReplace(FileName, BakName);
   FileName = std::move(BakName);
 }

@@ -8,7 +8,6 @@
 #include "app/io_error.h"
 #include "app/run_lock.h"
 #include "app/spare_storage.h"
-#include "app/text_helpers.h"
 #include "formatter/oformater.h"
 #include "lexicon/token_factory.h"
 #include "output/comment_writer.h"
@@ -66,15 +65,17 @@ void FormatInto(std::string Source, const std::string& ScanName, const tRunOptio
   }
 }
 
-/// The backup's text; when it cannot be read, the backup gets its old name
+/// The backup's text, read through the lock's descriptor of the source that
+/// became the backup; when it cannot be read, the backup gets its old name
 /// back, so that the failed run leaves the file as it found it. Should a file
 /// have appeared under that name meanwhile, the text stays as the backup.
-std::string ReadBackup(const std::string& BakName, const std::string& Name) {
+std::string ReadBackup(const tRunLock& Lock) {
   try {
-    return ReadFileText(BakName);
+    return Lock.SourceFd() >= 0 ? ReadOpenFile(Lock.SourceFd(), Lock.SourceId().Size)
+                                : ReadFileText(Lock.BackupName());
   } catch (const EInOutError&) {
     try {
-      RenameNoReplace(BakName, Name);
+      RenameNoReplace(Lock.BackupName(), Lock.SourceName());
     } catch (const EInOutError&) {
     }
     throw;
@@ -100,15 +101,14 @@ void RequireRegularFile(const tFileId& Id) {
 void ReformatFile(const std::string& Name, const tRunOptions& Options,
                   const tProgressFn& Progress) {
   DelphiSyntax = Options.DelphiSyntax;
-  const std::string Target = ResolveLink(Name);
-  const tRunLock Lock(Target, ChangeExt(Target, "BAK"));
+  const tRunLock Lock(Name);
   RequireRegularFile(Lock.SourceId());
-  OutFile.Assign(Target);
+  OutFile.Assign(Lock.SourceName());
   // The result keeps the source's permissions: a private file stays private.
   OutFile.CreateMode = Lock.SourceId().Mode & 0777;
-  std::string BakName = Target;
-  MakeBackup(BakName);
-  FormatInto(ReadBackup(BakName, Target), BakName, Options, Progress, [] { OutFile.Rewrite(); });
+  std::string BakName = Lock.SourceName();
+  MakeBackup(BakName, Lock.BackupOpened());
+  FormatInto(ReadBackup(Lock), BakName, Options, Progress, [] { OutFile.Rewrite(); });
 }
 
 std::string ReformatText(std::string_view Source, const tRunOptions& Options) {

@@ -21,6 +21,9 @@ using tProgressFn = std::function<void(const std::string& Msg)>;
 /// Renames FileName to its backup name (erasing an older backup first) and
 /// leaves the backup name in FileName.
 void MakeBackup(std::string& FileName);
+/// The same, when the caller already knows whether an older backup opens
+/// for reading (the run's lock has opened it).
+void MakeBackup(std::string& FileName, bool OlderBackupOpens);
 
 /// One reformat run on the file Name (through a symbolic link, on the file it
 /// points to). Waits while another run works on the same file. Throws

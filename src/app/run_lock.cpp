@@ -7,19 +7,14 @@
 #include <unistd.h>
 
 #include "app/io_error.h"
+#include "app/text_helpers.h"
 
 namespace trellin {
 
-tRunLock::tRunLock(const std::string& Source, const std::string& Backup) {
+tRunLock::tRunLock(std::string Name) : Source(std::move(Name)) {
   for (;;) {
-    Bak = Take(Backup);
-    if (Bak.Id.Exists && IdentifyFile(Source).SameFile(Bak.Id)) {
-      // A second flock on the same file would wait for ourselves.
-      Release();
-      RaiseIoError(EEXIST);
-    }
-    Src = Take(Source);
-    if (IdentifyFile(Backup).SameFile(Bak.Id) && IdentifyFile(Source).SameFile(Src.Id)) {
+    Backup = ChangeExt(Source, "BAK");
+    if (TakeBoth()) {
       return;
     }
     Release();
@@ -30,18 +25,53 @@ tRunLock::~tRunLock() {
   Release();
 }
 
-// O_NONBLOCK keeps the open of a FIFO from hanging; flock itself waits.
-tRunLock::tHeld tRunLock::Take(const std::string& Name) {
+// The source opens without following a link, so that a link shows at once
+// and the names locked are those of the file it points to. Both files open
+// before either is locked: the source's identity is then known in time to
+// refuse a backup name that is the source itself, whose lock would wait for
+// ourselves.
+bool tRunLock::TakeBoth() {
+  Src = Open(Source, O_NOFOLLOW);
+  if (Src.Fd < 0 && errno == ELOOP) {
+    std::string Target = ResolveLink(Source);
+    if (Target != Source) {
+      Source = std::move(Target);
+      return false;
+    }
+  }
+  Bak = Open(Backup, 0);
+  if (Bak.Id.Exists && Src.Id.SameFile(Bak.Id)) {
+    Release();
+    RaiseIoError(EEXIST);
+  }
+  Lock(Bak);
+  Lock(Src);
+  return IdentifyFile(Backup).SameFile(Bak.Id) && IdentifyFile(Source).SameFile(Src.Id);
+}
+
+// O_NONBLOCK keeps the open of a FIFO from hanging. A name that does not
+// open is looked up with stat, unless the open already showed that stat
+// would fail too. errno is left as the open set it.
+tRunLock::tHeld tRunLock::Open(const std::string& Name, int Flags) {
   tHeld Held;
-  Held.Fd = ::open(Name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (Held.Fd < 0) {
-    Held.Id = IdentifyFile(Name);
+  Held.Fd = ::open(Name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | Flags);
+  if (Held.Fd >= 0) {
+    Held.Id = IdentifyFd(Held.Fd);
     return Held;
   }
-  while (::flock(Held.Fd, LOCK_EX) != 0 && errno == EINTR) {
+  const int Error = errno;
+  if (Error != ENOENT && Error != ENOTDIR && Error != ELOOP) {
+    Held.Id = IdentifyFile(Name);
   }
-  Held.Id = IdentifyFd(Held.Fd);
+  errno = Error;
   return Held;
+}
+
+void tRunLock::Lock(const tHeld& Held) {
+  if (Held.Fd >= 0) {
+    while (::flock(Held.Fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+  }
 }
 
 void tRunLock::Release() {

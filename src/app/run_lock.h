@@ -24,26 +24,42 @@ namespace trellin {
 /// and sources that share a backup name (UNIT1.PAS, UNIT1.DPR) take turns.
 /// A file that cannot be opened for reading is not locked; its run fails at
 /// the steps that need it anyway.
+///
+/// What the lock learnt on the way is kept for the run: the source's stat,
+/// its open descriptor, and whether an older backup opened for reading.
 class tRunLock {
 public:
-  /// Waits for the lock. Raises EEXIST when both names are one file, since
-  /// erasing the older backup would erase the source.
-  tRunLock(const std::string& Source, const std::string& Backup);
+  /// Waits for the lock on the file Name (through a symbolic link, on the
+  /// file it points to) and its backup name. Raises EEXIST when both names
+  /// are one file, since erasing the older backup would erase the source.
+  explicit tRunLock(std::string Name);
   ~tRunLock();
   tRunLock(const tRunLock&) = delete;
   tRunLock& operator=(const tRunLock&) = delete;
 
+  /// The source's name, its symbolic link resolved.
+  const std::string& SourceName() const { return Source; }
+  /// The backup name of SourceName.
+  const std::string& BackupName() const { return Backup; }
   /// The source file as it was when the lock was taken.
   const tFileId& SourceId() const { return Src.Id; }
+  /// The source opened for reading at offset 0, or -1 when it did not open.
+  int SourceFd() const { return Src.Fd; }
+  /// Whether a file under the backup name opened for reading.
+  bool BackupOpened() const { return Bak.Fd >= 0; }
 
 private:
   struct tHeld {
     int Fd = -1;
     tFileId Id;
   };
-  static tHeld Take(const std::string& Name);
+  static tHeld Open(const std::string& Name, int Flags);
+  static void Lock(const tHeld& Held);
+  bool TakeBoth();
   void Release();
 
+  std::string Source;
+  std::string Backup;
   tHeld Bak;
   tHeld Src;
 };

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <system_error>
 #include <unordered_map>
 
@@ -12,14 +13,38 @@ namespace trellin {
 
 namespace {
 
-/// One spelling for every name of the same backup file.
-std::string BackupKey(const std::string& Path) {
-  std::error_code Error;
-  const std::filesystem::path Backup =
-      std::filesystem::absolute(ChangeExt(Path, "BAK"), Error).lexically_normal();
-  const std::filesystem::path Canonical = std::filesystem::weakly_canonical(Backup, Error);
-  return Error ? Backup.string() : Canonical.string();
-}
+/// One spelling for every name of the same backup file: the identity of its
+/// directory and its own name. A directory is looked up once for all the
+/// files named through the same spelling of it, which in a tree walk is
+/// every file of the directory.
+class tBackupKeys {
+public:
+  std::string KeyOf(const std::string& Path) {
+    const std::string Backup = ChangeExt(Path, "BAK");
+    const std::size_t Slash = Backup.rfind('/');
+    const std::size_t NameStart = Slash == std::string::npos ? 0 : Slash + 1;
+    const auto [It, Added] = DirectoryKeys.try_emplace(Backup.substr(0, NameStart));
+    if (Added)
+      It->second = DirectoryKey(It->first);
+    return It->second + Backup.substr(NameStart);
+  }
+
+private:
+  /// "." and "sub/.." stand for the same directory before any lookup; one
+  /// that cannot be looked up is known by its absolute spelling instead.
+  static std::string DirectoryKey(const std::string& Spelling) {
+    const std::filesystem::path Dir =
+        (Spelling.empty() ? std::filesystem::path(".") : std::filesystem::path(Spelling))
+            .lexically_normal();
+    struct stat St;
+    if (::stat(Dir.c_str(), &St) == 0)
+      return "@" + std::to_string(St.st_dev) + ":" + std::to_string(St.st_ino) + "/";
+    std::error_code Error;
+    return std::filesystem::absolute(Dir, Error).lexically_normal().string() + "/";
+  }
+
+  std::unordered_map<std::string, std::string> DirectoryKeys;
+};
 
 } // namespace
 
@@ -27,12 +52,13 @@ std::vector<std::vector<std::size_t>> BackupChains(const std::vector<tSourceItem
                                                    bool InPlace) {
   std::vector<std::vector<std::size_t>> Chains;
   std::unordered_map<std::string, std::size_t> ChainOfBackup;
+  tBackupKeys Keys;
   for (std::size_t I = 0; I < Items.size(); ++I) {
     if (!InPlace || Items[I].IsStdin || !Items[I].Error.empty()) {
       Chains.push_back({I});
       continue;
     }
-    const auto [It, Added] = ChainOfBackup.try_emplace(BackupKey(Items[I].Path), Chains.size());
+    const auto [It, Added] = ChainOfBackup.try_emplace(Keys.KeyOf(Items[I].Path), Chains.size());
     if (Added)
       Chains.emplace_back();
     Chains[It->second].push_back(I);

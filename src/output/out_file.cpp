@@ -37,9 +37,11 @@ void tOutFile::RewriteToMemory() {
   Start();
 }
 
+// The buffer stays with the writer for every later run on its thread, and
+// is left uninitialised: a small result touches only the pages it fills.
 void tOutFile::Start() {
   if (!Buffer) {
-    Buffer = std::make_unique<char[]>(BufferSize);
+    Buffer = std::make_unique_for_overwrite<char[]>(BufferSize);
   }
   Used = 0;
   Limit = BufferSize;
