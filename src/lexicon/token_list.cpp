@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
-#include <utility>
 
 #include "app/spare_storage.h"
 
@@ -97,31 +96,34 @@ tComment* tTokenList::NewComment() {
 }
 
 void tTokenList::HangComment(tComment* Rec) {
+  // A slot names its ring's last record by pool index, half the size of a
+  // pointer; the newest record's index is the only one known without a walk.
+  if (Items.empty() || Comments.empty() || Rec != &Comments.back())
+    throw std::logic_error("only the newest comment record can be hung, on a token");
+  const auto Index = static_cast<std::uint32_t>(Comments.size() - 1);
   tToken& T = Items.back();
   if (!T.HasComments) {
     Rec->Next = Rec;
-    Rings.push_back({Count(), Rec});
+    Rings.push_back({Count(), Index});
     T.HasComments = true;
     return;
   }
-  tComment*& Ring = Rings.back().Ring;
-  Rec->Next = Ring->Next;
-  Ring->Next = Rec;
-  Ring = Rec;
+  tComment& Ring = Comments[Rings.back().Last];
+  Rec->Next = Ring.Next;
+  Ring.Next = Rec;
+  Rings.back().Last = Index;
 }
 
 tComment* tTokenList::TakeComments(std::int32_t Pos) {
-  tToken* T = ItemAt(Pos);
-  if (T == nullptr || !T->HasComments)
-    return nullptr;
-  tRingSlot& Slot = Rings[FindRing(Pos)];
-  T->HasComments = false;
-  return std::exchange(Slot.Ring, nullptr);
+  tComment* Ring = CommentsOf(Pos);
+  if (Ring != nullptr)
+    Items[Pos - 1].HasComments = false;
+  return Ring;
 }
 
-tComment* tTokenList::RingAt(std::int32_t Pos) const {
+std::uint32_t tTokenList::RingIndex(std::int32_t Pos) const {
   const tToken* T = ItemAt(Pos);
-  return T != nullptr && T->HasComments ? Rings[FindRing(Pos)].Ring : nullptr;
+  return T != nullptr && T->HasComments ? Rings[FindRing(Pos)].Last : NoRing;
 }
 
 std::size_t tTokenList::FindRing(std::int32_t Pos) const {
@@ -134,8 +136,8 @@ std::size_t tTokenList::FindRing(std::int32_t Pos) const {
   return RingCursor = static_cast<std::size_t>(Slot - Rings.begin());
 }
 
-tComment* tTokenList::LastRing() const {
-  return !Items.empty() && Items.back().HasComments ? Rings.back().Ring : nullptr;
+const tComment* tTokenList::LastRing() const {
+  return !Items.empty() && Items.back().HasComments ? &Comments[Rings.back().Last] : nullptr;
 }
 
 bool tTokenList::JoinLiteral(std::string_view Piece) {

@@ -70,30 +70,40 @@ public:
   const tDictionary& Dict() const { return Dictionary; }
   /// A fresh comment record owned by the list (addresses stay valid).
   tComment* NewComment();
-  /// Hangs Rec at the end of the ring of the last token. Records come in
-  /// source order, so a ring only grows while its token is the last one.
+  /// Hangs Rec, the newest record of the pool, at the end of the ring of the
+  /// last token. Records come in source order, so a ring only grows while
+  /// its token is the last one.
   void HangComment(tComment* Rec);
   /// The last record of the ring hung on the token at Pos (its Next leads to
   /// the first), or null when no comment follows that token. Constant time
   /// when positions are asked in order, as the formatter does; a jump costs
   /// a binary search.
-  tComment* CommentsOf(std::int32_t Pos) { return RingAt(Pos); }
-  const tComment* CommentsOf(std::int32_t Pos) const { return RingAt(Pos); }
+  tComment* CommentsOf(std::int32_t Pos) {
+    const std::uint32_t I = RingIndex(Pos);
+    return I == NoRing ? nullptr : &Comments[I];
+  }
+  const tComment* CommentsOf(std::int32_t Pos) const {
+    const std::uint32_t I = RingIndex(Pos);
+    return I == NoRing ? nullptr : &Comments[I];
+  }
   /// Takes the ring off the token at Pos, for the writer that disposes of
   /// its records; null when it has none.
   tComment* TakeComments(std::int32_t Pos);
 
 private:
-  /// The ring of one token that has comments; kept in token order.
+  /// The ring of one token that has comments, as the pool index of its last
+  /// record; kept in token order.
   struct tRingSlot {
     std::int32_t Pos;
-    tComment* Ring;
+    std::uint32_t Last;
   };
 
-  tComment* RingAt(std::int32_t Pos) const;
+  static constexpr std::uint32_t NoRing = UINT32_MAX;
+  /// The pool index of the last record of the ring at Pos, or NoRing.
+  std::uint32_t RingIndex(std::int32_t Pos) const;
   /// The index in Rings of the slot of Pos, a token that has comments.
   std::size_t FindRing(std::int32_t Pos) const;
-  tComment* LastRing() const;
+  const tComment* LastRing() const;
 
   std::vector<tToken> Items;
   tDictionary Dictionary;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,14 @@ TEST_F(CommentRings, ADeletedTokensRingDoesNotPassToTheTokenBefore) {
   Hang("{new}");
   EXPECT_EQ(Ring(1), tTexts{"{kept}"});
   EXPECT_EQ(Ring(2), tTexts{"{new}"});
+}
+
+TEST_F(CommentRings, OnlyTheNewestRecordCanBeHung) {
+  AppendSymbol();
+  tComment* Older = List.NewComment();
+  List.NewComment();
+  EXPECT_THROW(List.HangComment(Older), std::logic_error);
+  EXPECT_EQ(List.CommentsOf(1), nullptr);
 }
 
 } // namespace
