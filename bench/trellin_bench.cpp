@@ -101,18 +101,23 @@ tRow MeasureRow(const std::string& Name, const tWorkSet& Set, const tSettings& S
   return {Run.Median, Run.Median * 1e3 / Size, Peak};
 }
 
-/// The fpc sources without // comments, each copied into Dir.
+/// The fpc sources without // comments, copied under Dir with their
+/// directories and names, so that parallel jobs see a real tree's layout
+/// rather than one directory whose every rename and create they share.
 tWorkSet CorpusSet(const fs::path& Dir) {
+  const fs::path Root = "/usr/share/fpcsrc/3.2.2";
   tWorkSet Set;
   fs::create_directories(Dir);
-  std::size_t N = 0;
-  for (const auto& Entry : fs::recursive_directory_iterator("/usr/share/fpcsrc/3.2.2")) {
+  for (const auto& Entry : fs::recursive_directory_iterator(Root)) {
     const auto Ext = Entry.path().extension();
     if (!Entry.is_regular_file() || (Ext != ".pas" && Ext != ".pp"))
       continue;
     std::string Text = ReadAll(Entry.path());
-    if (Text.find("//") == std::string::npos)
-      Set.Add(Dir / (std::to_string(N++) + ".pas"), std::move(Text));
+    if (Text.find("//") != std::string::npos)
+      continue;
+    const fs::path Copy = Dir / Entry.path().lexically_relative(Root);
+    fs::create_directories(Copy.parent_path());
+    Set.Add(Copy, std::move(Text));
   }
   return Set;
 }
