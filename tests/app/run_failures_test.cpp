@@ -38,6 +38,16 @@ TEST_F(RunFailureTest, AFileNamedLikeItsBackupIsRefused) {
   EXPECT_EQ(ReadFileBytes(Path("UNIT1.BAK")), SampleSource());
 }
 
+// A link that leads nowhere is refused like a missing source: neither the
+// link nor the backup of its name is touched.
+TEST_F(RunFailureTest, ADanglingLinkErasesNoBackup) {
+  fs::create_symlink("GONE.PAS", Dir / "UNIT1.PAS");
+  WriteFileBytes(Path("UNIT1.BAK"), "only copy");
+  EXPECT_EQ(Outcome([&] { ReformatFile(Path("UNIT1.PAS"), Delphi); }), IoErrorMessage(ENOENT));
+  EXPECT_EQ(ReadFileBytes(Path("UNIT1.BAK")), "only copy");
+  EXPECT_EQ(fs::read_symlink(Dir / "UNIT1.PAS"), "GONE.PAS");
+}
+
 TEST_F(RunFailureTest, AReadOnlyDirectoryMakesTheRenameFail) {
   const std::string Result = InChild([&] {
     WriteFileBytes(Path("UNIT1.PAS"), SampleSource());

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "cli_test_support.h"
+
 namespace trellin {
 namespace {
 
@@ -15,6 +17,22 @@ TEST(BackupChains, FilesOfOneBackupRunInOneChain) {
             (std::vector<std::vector<std::size_t>>{{0, 2, 3, 6}, {1}, {4}, {5}}));
   EXPECT_EQ(BackupChains(Items, false),
             (std::vector<std::vector<std::size_t>>{{0}, {1}, {2}, {3}, {4}, {5}, {6}}));
+}
+
+// The same directory named relatively, absolutely and through a link is one
+// directory; the same name in another directory is another backup.
+TEST(BackupChains, EverySpellingOfADirectoryIsOneDirectory) {
+  const test::tTempTree Tree;
+  Tree.Write("d/unit1.pas", "");
+  Tree.Write("e/unit1.pas", "");
+  std::filesystem::create_directory_symlink("d", Tree / "alias");
+  const std::string Root = Tree.Root().string();
+  const std::vector<tSourceItem> Items = {
+      {Root + "/d/unit1.pas", "", false}, {Root + "/alias/unit1.dpr", "", false},
+      {Root + "/e/unit1.pas", "", false}, {Root + "/e/../d/./unit1.inc", "", false},
+      {Root + "/d/other.pas", "", false}, {Root + "//d//unit1.pp", "", false}};
+  EXPECT_EQ(BackupChains(Items, true),
+            (std::vector<std::vector<std::size_t>>{{0, 1, 3, 5}, {2}, {4}}));
 }
 
 } // namespace
