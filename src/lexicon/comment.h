@@ -13,7 +13,7 @@ enum CommentKind : std::uint8_t {
   ckAtColumn = 1, ///< placed on the current line at StartCol when it fits
 };
 
-/// Records of one token form a ring: the token points at the last record,
+/// Records of one token form a ring: the token list holds the last record,
 /// whose Next leads to the first. Records live in the token list's pool, so
 /// Done only releases the text.
 struct tComment {
