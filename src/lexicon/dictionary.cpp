@@ -21,16 +21,26 @@ char KeyChar(char C, bool Exact) {
   return Exact ? C : FoldChar(C);
 }
 
-// Keys are hashed and compared eight bytes at a time: bytes From.. of Text (at most eight) as a
-// word, zero-filled; hashing and comparing cut every text the same way, which is all that matters.
+// Keys are hashed and compared eight bytes at a time: bytes From.. of Text
+// (at most eight) as a word, the first byte at the low end, zero-filled. A
+// short tail is loaded as two overlapping pieces rather than byte by byte.
 std::uint64_t Chunk(std::string_view Text, std::size_t From) {
+  const char* P = Text.data() + From;
+  const std::size_t N = std::min<std::size_t>(Text.size() - From, 8);
   std::uint64_t X = 0;
-  if (Text.size() - From >= 8) {
-    std::memcpy(&X, Text.data() + From, 8);
-    return X;
+  if (N == 8) {
+    std::memcpy(&X, P, 8);
+  } else if (N >= 4) {
+    std::uint32_t Front = 0, Back = 0;
+    std::memcpy(&Front, P, 4);
+    std::memcpy(&Back, P + N - 4, 4);
+    X = Front | std::uint64_t{Back} << (8 * (N - 4));
+  } else if (N > 0) {
+    const auto Byte = [P](std::size_t I) {
+      return std::uint64_t{static_cast<unsigned char>(P[I])};
+    };
+    X = Byte(0) | Byte(N / 2) << (8 * (N / 2)) | Byte(N - 1) << (8 * (N - 1));
   }
-  for (std::size_t I = Text.size(); I-- > From;)
-    X = X << 8 | static_cast<unsigned char>(Text[I]);
   return X;
 }
 
@@ -49,10 +59,10 @@ std::uint32_t KeyHash(std::string_view Text) {
 // An identifier's key never starts with a quote or a number sign, so keys of
 // the two classes never compare equal.
 bool SameKey(std::string_view A, std::string_view B) {
-  if (IsExactKey(A) || IsExactKey(B))
-    return A == B;
   if (A.size() != B.size())
     return false;
+  if (IsExactKey(A) || IsExactKey(B))
+    return A == B;
   for (std::size_t I = 0; I < A.size(); I += 8)
     if (FoldChunk(Chunk(A, I)) != FoldChunk(Chunk(B, I)))
       return false;
@@ -104,7 +114,7 @@ std::uint32_t tDictionary::FindHashed(std::string_view Text, std::uint32_t Hash)
     return NoEntry;
   const std::size_t Mask = Slots.size() - 1;
   for (std::size_t I = Hash & Mask; Slots[I].Entry != NoEntry; I = (I + 1) & Mask)
-    if (Slots[I].Hash == Hash && SameKey(this->Text(Slots[I].Entry), Text))
+    if (Slots[I].Hash == Hash && SameKey(HeldText(Slots[I].Entry), Text))
       return Slots[I].Entry;
   return NoEntry;
 }
@@ -126,9 +136,11 @@ std::uint32_t tDictionary::Intern(std::string_view Text) {
 }
 
 std::string_view tDictionary::Text(std::uint32_t Entry) const {
-  if (Entry >= Count())
-    return {};
-  return std::string_view(Arena).substr(Starts[Entry], Starts[Entry + 1] - Starts[Entry]);
+  return Entry < Count() ? HeldText(Entry) : std::string_view();
+}
+
+std::string_view tDictionary::HeldText(std::uint32_t Entry) const {
+  return {Arena.data() + Starts[Entry], Starts[Entry + 1] - Starts[Entry]};
 }
 
 void tDictionary::Clear() {

@@ -63,6 +63,8 @@ private:
   };
 
   std::uint32_t FindHashed(std::string_view Text, std::uint32_t Hash) const;
+  /// The text of an entry that exists.
+  std::string_view HeldText(std::uint32_t Entry) const;
   std::uint32_t AddText(std::string_view Text);
   void Index(std::uint32_t Entry, std::uint32_t Hash);
   void Place(tSlot Slot);

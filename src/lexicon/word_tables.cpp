@@ -235,17 +235,17 @@ bool FindTypeName(std::string_view Word, std::uint8_t& Code) {
 
 bool FindSymbol(std::string_view Text, std::uint8_t& Code) {
   Code = 0;
-  if (Text.size() == 1)
+  if (Text.size() == 1) {
     Code = OneCharSymbols[static_cast<unsigned char>(Text[0])];
-  else if (Text.size() == 2)
+  } else if (Text == "(.") { // the alternative bracket forms
+    Code = syLBracket;
+  } else if (Text == ".)") {
+    Code = syRBracket;
+  } else if (Text.size() == 2) {
     for (std::uint8_t C : TwoCharSymbols)
       if (SymbolTexts[C] == Text)
         Code = C;
-  // The alternative bracket forms win whatever the table said.
-  if (Text == "(.")
-    Code = syLBracket;
-  else if (Text == ".)")
-    Code = syRBracket;
+  }
   return Code != 0;
 }
 

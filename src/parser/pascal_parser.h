@@ -28,7 +28,14 @@ public:
 
   /// Count > 0: lines read; Count < 0: minus the lines written; 1 and -1
   /// start a phase. Calls OnProgress at most once per 15 lines.
-  void ReportProgress(std::int32_t Count);
+  void ReportProgress(std::int32_t Count) {
+    // Called for every token: the common case, too soon for a report, is
+    // decided here.
+    const std::int64_t N = Count < 0 ? -std::int64_t{Count} : Count;
+    if (N != 1 && LastProgress + std::int64_t{15} > N)
+      return;
+    ReportProgressNow(Count);
+  }
 
   TProgressEvent OnProgress;
   tTokenList Tokens;
@@ -77,6 +84,8 @@ protected:
   void FindInlineEnd(std::int32_t& Start, std::int32_t& Stop);
 
 private:
+  void ReportProgressNow(std::int32_t Count);
+
   /// What a backward search found: the nearest character searched for
   /// before From is at Found (0: none).
   struct tBackSearch {

@@ -13,7 +13,7 @@ constexpr std::string_view ProgressWords[2] = {"Reading", "Writing"};
 
 } // namespace
 
-void oPParser::ReportProgress(std::int32_t Count) {
+void oPParser::ReportProgressNow(std::int32_t Count) {
   if constexpr (!ProgressEnabled && !ProgressEnabled2)
     return;
   if (Count == 1 || Count == -1) { // the start of a phase

@@ -27,13 +27,24 @@ bool EndsWithStarParen(const std::string& S) {
   return S.size() >= 2 && S[S.size() - 2] == '*' && S.back() == ')';
 }
 
-// The runs of characters that the scanner takes from the reader in one go.
-constexpr tByteSet WordChars = ByteSetOf([](char Ch) { return IsWordChar(FoldChar(Ch)); });
-constexpr tByteSet Digits = ByteSetOf(IsDigit);
-constexpr tByteSet HexDigits = ByteSetOf([](char Ch) { return IsHexDigit(FoldChar(Ch)); });
-constexpr tByteSet NotBrace = ByteSetOf([](char Ch) { return Ch != '}'; });
-constexpr tByteSet NotStar = ByteSetOf([](char Ch) { return Ch != '*'; });
-constexpr tByteSet NotQuote = ByteSetOf([](char Ch) { return Ch != '\''; });
+// The runs of characters that the scanner takes from the reader in one go. A
+// run stops before a carriage return or a Ctrl-Z all the same; leaving them
+// out of the sets lets the reader test each byte once.
+template <typename Pred> constexpr tByteSet RunSet(Pred InRun) {
+  return ByteSetOf([InRun](char Ch) { return Ch != '\r' && Ch != '\x1a' && InRun(Ch); });
+}
+
+constexpr tByteSet WordChars = RunSet([](char Ch) { return IsWordChar(FoldChar(Ch)); });
+constexpr tByteSet Digits = RunSet(IsDigit);
+constexpr tByteSet HexDigits = RunSet([](char Ch) { return IsHexDigit(FoldChar(Ch)); });
+/// The characters that Scan hands to DoOtherChar: none starts a lexeme.
+constexpr std::string_view LexemeStarts = "+-*/=^,;[])@({:><.$#'";
+constexpr tByteSet OtherChars = RunSet([](char Ch) {
+  return !IsWordChar(FoldChar(Ch)) && LexemeStarts.find(Ch) == LexemeStarts.npos;
+});
+constexpr tByteSet NotBrace = RunSet([](char Ch) { return Ch != '}'; });
+constexpr tByteSet NotStar = RunSet([](char Ch) { return Ch != '*'; });
+constexpr tByteSet NotQuote = RunSet([](char Ch) { return Ch != '\''; });
 
 } // namespace
 
@@ -93,7 +104,7 @@ void oParser::Scan() {
       break;
     case '$':
       Lexeme.assign(1, Ch);
-      ReadHexNumber();
+      ReadRun(HexDigits);
       DoNumber(Lexeme);
       break;
     case '#':
@@ -111,6 +122,9 @@ void oParser::Scan() {
         ScanWord(Ch);
       } else {
         DoOtherChar(Ch);
+        // Layout comes in runs: the blanks of an indentation, a line end.
+        for (const char Other : TakeRun(OtherChars))
+          DoOtherChar(Other);
       }
     }
   }
@@ -118,17 +132,25 @@ void oParser::Scan() {
 
 void oParser::ScanWord(char First) {
   WordStart = Position - 1;
-  Lexeme.assign(1, First);
-  for (;;) {
-    Lexeme += TakeRun(WordChars);
-    const char Ch = GetChar();
-    if (!IsWordChar(FoldChar(Ch)) || EndReached) {
-      GiveBack(Ch);
-      break;
-    }
+  const std::string_view Run = TakeRun(WordChars);
+  const char Ch = GetChar();
+  if (WordChars[static_cast<unsigned char>(Ch)] && !EndReached) {
+    Lexeme.assign(1, First);
+    Lexeme += Run;
     Lexeme += Ch;
+    ReadRun(WordChars);
+    DoWord(Lexeme);
+    return;
   }
-  DoWord(Lexeme);
+  GiveBack(Ch);
+  // Most words lie whole in the held text and need no copy.
+  const std::string_view Whole =
+      Run.empty() ? std::string_view(&First, 1) : WithByteBefore(First, Run);
+  if (Whole.empty()) {
+    Lexeme.assign(1, First);
+    Lexeme += Run;
+  }
+  DoWord(Whole.empty() ? std::string_view(Lexeme) : Whole);
 }
 
 void oParser::ScanPairSymbol(char First) {
@@ -222,7 +244,7 @@ void oParser::ScanCharCode() {
   const char Ch = GetChar();
   if (Ch == '$') {
     Lexeme += Ch;
-    ReadHexNumber();
+    ReadRun(HexDigits);
   } else {
     GiveBack(Ch);
     ReadNumber();
@@ -230,11 +252,11 @@ void oParser::ScanCharCode() {
   DoString(Lexeme);
 }
 
-void oParser::ReadDigits() {
+void oParser::ReadRun(const tByteSet& Chars) {
   for (;;) {
-    Lexeme += TakeRun(Digits);
+    Lexeme += TakeRun(Chars);
     const char Ch = GetChar();
-    if (!IsDigit(Ch) || EndReached) {
+    if (!Chars[static_cast<unsigned char>(Ch)] || EndReached) {
       GiveBack(Ch);
       return;
     }
@@ -243,7 +265,7 @@ void oParser::ReadDigits() {
 }
 
 void oParser::ReadNumber() {
-  ReadDigits();
+  ReadRun(Digits);
   char Ch = GetChar();
   if (Ch == '.') {
     const char Next = GetChar();
@@ -253,7 +275,7 @@ void oParser::ReadNumber() {
     }
     Lexeme += Ch;
     GiveBack(Next);
-    ReadDigits();
+    ReadRun(Digits);
   } else {
     GiveBack(Ch);
   }
@@ -268,19 +290,7 @@ void oParser::ReadNumber() {
     Lexeme += Ch;
   else
     GiveBack(Ch);
-  ReadDigits();
-}
-
-void oParser::ReadHexNumber() {
-  for (;;) {
-    Lexeme += TakeRun(HexDigits);
-    const char Ch = GetChar();
-    if (!IsHexDigit(FoldChar(Ch)) || EndReached) {
-      GiveBack(Ch);
-      return;
-    }
-    Lexeme += Ch;
-  }
+  ReadRun(Digits);
 }
 
 void oParser::DoComment(std::int32_t, std::int32_t) {

@@ -61,10 +61,9 @@ private:
   void ScanCharCode();
   /// Raises ":", ">", "<" or "." alone or joined with the next character.
   void ScanPairSymbol(char First);
-  void ReadDigits();
+  /// Appends the characters from here on that are in Chars to Lexeme.
+  void ReadRun(const tByteSet& Chars);
   void ReadNumber();
-  /// Appends the hexadecimal digits after a "$" already in Lexeme.
-  void ReadHexNumber();
 };
 
 } // namespace trellin

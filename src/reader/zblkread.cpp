@@ -122,22 +122,31 @@ void tZBuffer::NoMoreText() {
   std::exit(0);
 }
 
-std::string_view tZBuffer::TakeRun(const tByteSet& Keep, std::size_t Limit) {
+std::uint16_t tZBuffer::PlainEnd(const tByteSet& Keep, std::uint16_t End) const {
+  std::uint16_t I = Index;
+  // The scanner's runs of word characters or digits hold no byte that GetChar
+  // treats specially, and it skips nothing: one test per byte does.
+  if (!Keep[CarriageReturn] && !Keep[CtrlZ] && SkipChars.none()) {
+    while (I < End && Keep[Buffer[I]])
+      ++I;
+    return I;
+  }
+  while (I < End && Keep[Buffer[I]] && Buffer[I] != CarriageReturn && Buffer[I] != CtrlZ &&
+         !SkipChars[Buffer[I]])
+    ++I;
+  return I;
+}
+
+std::string_view tZBuffer::TakeLongRun(const tByteSet& Keep, std::size_t Limit) {
   if (!PushBack.empty() || Buffer == nullptr)
     return {};
-  const bool Skips = SkipChars.any();
-  const auto Plain = [&](unsigned char Ch) {
-    return Keep[Ch] && Ch != CarriageReturn && Ch != CtrlZ && !(Skips && SkipChars[Ch]);
-  };
   const auto From = static_cast<std::size_t>(Buffer + Index -
                                              reinterpret_cast<const unsigned char*>(Text.data()));
   std::size_t Taken = 0;
   for (;;) {
     const auto End =
         static_cast<std::uint16_t>(Index + std::min<std::size_t>(LastByte - Index, Limit - Taken));
-    std::uint16_t I = Index;
-    while (I < End && Plain(Buffer[I]))
-      ++I;
+    const std::uint16_t I = PlainEnd(Keep, End);
     Taken += I - Index;
     Position += I - Index;
     Index = I;
@@ -150,6 +159,13 @@ std::string_view tZBuffer::TakeRun(const tByteSet& Keep, std::size_t Limit) {
   if (Taken > 0)
     LastChar = Text[From + Taken - 1];
   return std::string_view(Text).substr(From, Taken);
+}
+
+std::string_view tZBuffer::WithByteBefore(char Ch, std::string_view Run) const {
+  const char* Held = Text.data();
+  if (Run.empty() || Run.data() <= Held || Run.data() > Held + Text.size() || Run.data()[-1] != Ch)
+    return {};
+  return {Run.data() - 1, Run.size() + 1};
 }
 
 std::int32_t tZBuffer::PlainRunBefore(std::int32_t P, const tByteSet& Keep,

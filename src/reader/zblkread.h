@@ -60,6 +60,10 @@ public:
   /// given back, and after Limit characters. The view is valid until the
   /// text is replaced.
   std::string_view TakeRun(const tByteSet& Keep, std::size_t Limit = SIZE_MAX);
+  /// Ch followed by Run, a view that TakeRun returned, as one view of the
+  /// held text when the byte before Run is Ch: a lexeme without a copy.
+  /// Empty when it is not, or when Run is empty.
+  std::string_view WithByteBefore(char Ch, std::string_view Run) const;
   /// How many bytes directly before P, none before Floor and all in the
   /// loaded block, are in Keep and would each come plainly from a GetChar
   /// after a GotoPos to it: no carriage return, Ctrl-Z or skipped byte.
@@ -124,6 +128,10 @@ private:
   void LoadBlockAt(std::int32_t Start);
   char ReadRawChar();
   char GetCharSlow();
+  std::string_view TakeLongRun(const tByteSet& Keep, std::size_t Limit);
+  /// Where the bytes of the buffer from Index on stop being in Keep and
+  /// plain to GetChar, at End at the latest.
+  std::uint16_t PlainEnd(const tByteSet& Keep, std::uint16_t End) const;
   /// Consumes bytes up to P as a reading from the current position would,
   /// without delivering them; false when the text ends first.
   bool ConsumeTo(std::int32_t P);
@@ -151,6 +159,13 @@ inline char tZBuffer::GetChar() {
     }
   }
   return GetCharSlow();
+}
+
+inline std::string_view tZBuffer::TakeRun(const tByteSet& Keep, std::size_t Limit) {
+  // Between lexemes a run often ends before it starts.
+  if (PushBack.empty() && Index < LastByte && !Keep[Buffer[Index]])
+    return {};
+  return TakeLongRun(Keep, Limit);
 }
 
 } // namespace trellin
