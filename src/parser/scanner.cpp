@@ -123,8 +123,10 @@ void oParser::Scan() {
       } else {
         DoOtherChar(Ch);
         // Layout comes in runs: the blanks of an indentation, a line end.
-        for (const char Other : TakeRun(OtherChars))
-          DoOtherChar(Other);
+        // Nothing after a Ctrl-Z is read.
+        if (!EndReached)
+          for (const char Other : TakeRun(OtherChars))
+            DoOtherChar(Other);
       }
     }
   }
