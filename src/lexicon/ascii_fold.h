@@ -2,7 +2,10 @@
 // case-insensitive comparison in the lexicon.
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace trellin {
@@ -26,6 +29,31 @@ constexpr std::uint64_t FoldChunk(std::uint64_t X) {
   return X - (Lower >> 2);
 }
 static_assert(FoldChunk(0x607a617b5a41e9f7u) == 0x605a417b5a41e9f7u);
+
+/// Bytes From.. of Text, at most eight, as a word with the first byte at the
+/// low end, zero-filled: the unit in which words are folded, hashed and
+/// compared. A short tail is loaded as two overlapping pieces rather than
+/// byte by byte.
+inline std::uint64_t LoadChunk(std::string_view Text, std::size_t From) {
+  const char* P = Text.data() + From;
+  const std::size_t N = std::min<std::size_t>(Text.size() - From, 8);
+  const auto Byte = [P](std::size_t I) { return std::uint64_t{static_cast<unsigned char>(P[I])}; };
+  std::uint64_t X = 0;
+  if constexpr (std::endian::native != std::endian::little) {
+    for (std::size_t I = N; I-- > 0;)
+      X = X << 8 | Byte(I);
+  } else if (N == 8) {
+    std::memcpy(&X, P, 8);
+  } else if (N >= 4) {
+    std::uint32_t Front = 0, Back = 0;
+    std::memcpy(&Front, P, 4);
+    std::memcpy(&Back, P + N - 4, 4);
+    X = Front | std::uint64_t{Back} << (8 * (N - 4));
+  } else if (N > 0) {
+    X = Byte(0) | Byte(N / 2) << (8 * (N / 2)) | Byte(N - 1) << (8 * (N - 1));
+  }
+  return X;
+}
 
 /// Whether two texts are equal once their ASCII letters are folded.
 constexpr bool FoldEqual(std::string_view A, std::string_view B) {

@@ -21,34 +21,12 @@ char KeyChar(char C, bool Exact) {
   return Exact ? C : FoldChar(C);
 }
 
-// Keys are hashed and compared eight bytes at a time: bytes From.. of Text
-// (at most eight) as a word, the first byte at the low end, zero-filled. A
-// short tail is loaded as two overlapping pieces rather than byte by byte.
-std::uint64_t Chunk(std::string_view Text, std::size_t From) {
-  const char* P = Text.data() + From;
-  const std::size_t N = std::min<std::size_t>(Text.size() - From, 8);
-  std::uint64_t X = 0;
-  if (N == 8) {
-    std::memcpy(&X, P, 8);
-  } else if (N >= 4) {
-    std::uint32_t Front = 0, Back = 0;
-    std::memcpy(&Front, P, 4);
-    std::memcpy(&Back, P + N - 4, 4);
-    X = Front | std::uint64_t{Back} << (8 * (N - 4));
-  } else if (N > 0) {
-    const auto Byte = [P](std::size_t I) {
-      return std::uint64_t{static_cast<unsigned char>(P[I])};
-    };
-    X = Byte(0) | Byte(N / 2) << (8 * (N / 2)) | Byte(N - 1) << (8 * (N - 1));
-  }
-  return X;
-}
-
-std::uint32_t KeyHash(std::string_view Text) {
+// Keys are hashed and compared eight bytes at a time.
+inline std::uint32_t KeyHash(std::string_view Text) {
   const bool Exact = IsExactKey(Text);
   std::uint64_t H = Text.size() * 0x9e3779b97f4a7c15u;
   for (std::size_t I = 0; I < Text.size(); I += 8) {
-    const std::uint64_t C = Chunk(Text, I);
+    const std::uint64_t C = LoadChunk(Text, I);
     H = (H ^ (Exact ? C : FoldChunk(C))) * 0xff51afd7ed558ccdu;
     H ^= H >> 32;
   }
@@ -63,9 +41,13 @@ bool SameKey(std::string_view A, std::string_view B) {
     return false;
   if (IsExactKey(A) || IsExactKey(B))
     return A == B;
-  for (std::size_t I = 0; I < A.size(); I += 8)
-    if (FoldChunk(Chunk(A, I)) != FoldChunk(Chunk(B, I)))
+  // A name is mostly spelled as at its first occurrence: fold only where
+  // the bytes differ.
+  for (std::size_t I = 0; I < A.size(); I += 8) {
+    const std::uint64_t CA = LoadChunk(A, I), CB = LoadChunk(B, I);
+    if (CA != CB && FoldChunk(CA) != FoldChunk(CB))
       return false;
+  }
   return true;
 }
 

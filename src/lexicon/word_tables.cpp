@@ -80,16 +80,14 @@ struct tFoldedWord {
 constexpr tFoldedWord FoldWord(std::string_view W) {
   tFoldedWord F;
   F.Length = static_cast<std::uint8_t>(W.size());
-  if (!std::is_constant_evaluated() && std::endian::native == std::endian::little) {
-    char Bytes[MaxWordLength] = {};
-    std::memcpy(Bytes, W.data(), W.size());
-    std::memcpy(&F.Lo, Bytes, 8);
-    std::memcpy(&F.Hi, Bytes + 8, 8);
-  } else {
+  if (std::is_constant_evaluated()) {
     for (std::size_t I = W.size(); I-- > 0;) {
       std::uint64_t& Half = I < 8 ? F.Lo : F.Hi;
       Half = Half << 8 | static_cast<unsigned char>(W[I]);
     }
+  } else {
+    F.Lo = LoadChunk(W, 0);
+    F.Hi = W.size() > 8 ? LoadChunk(W, 8) : 0;
   }
   F.Lo = FoldChunk(F.Lo);
   F.Hi = FoldChunk(F.Hi);
