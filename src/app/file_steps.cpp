@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "app/huge_pages.h"
 #include "app/io_error.h"
 #include "app/spare_storage.h"
 
@@ -54,7 +55,9 @@ std::string ReadOpenFile(int Fd, off_t KnownSize) {
   TakeSpare<tSourceTextSpare>(Text);
   // Read straight into the text; one byte more than the size lets a file
   // that grew meanwhile show it, and a file that grows grows the text.
-  Text.resize(Known > 0 ? Known + 1 : 65536);
+  const std::size_t Room = Known > 0 ? Known + 1 : 65536;
+  ReserveHuge(Text, Room);
+  Text.resize(Room);
   std::size_t Used = 0;
   for (;;) {
     if (Used == Text.size()) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "app/huge_pages.h"
 #include "app/spare_storage.h"
 #include "lexicon/ascii_fold.h"
 
@@ -172,6 +173,8 @@ std::uint32_t tDictionary::Settle() {
 std::uint32_t tDictionary::AddText(std::string_view Text) {
   if (Arena.size() + Text.size() > UINT32_MAX || Count() == NoEntry)
     throw std::length_error("dictionary full");
+  GrowHuge(Arena, Text.size());
+  GrowHuge(Starts, 1);
   Arena.append(Text);
   Starts.push_back(static_cast<std::uint32_t>(Arena.size()));
   return Count() - 1;
@@ -180,7 +183,9 @@ std::uint32_t tDictionary::AddText(std::string_view Text) {
 void tDictionary::Index(std::uint32_t Entry, std::uint32_t Hash) {
   // Keeping the table at most half full keeps probe runs short.
   if (std::size_t{Count()} * 2 > Slots.size()) {
-    std::vector<tSlot> Old(std::max(MinSlots, Slots.size() * 2));
+    std::vector<tSlot> Old;
+    ReserveHuge(Old, std::max(MinSlots, Slots.size() * 2));
+    Old.resize(Old.capacity());
     Old.swap(Slots);
     for (const tSlot& S : Old)
       if (S.Entry != NoEntry)

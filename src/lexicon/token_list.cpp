@@ -6,6 +6,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "app/huge_pages.h"
 #include "app/spare_storage.h"
 
 namespace trellin {
@@ -42,7 +43,7 @@ tTokenList::~tTokenList() {
 
 void tTokenList::ReserveFor(std::size_t SourceBytes) {
   try {
-    Items.reserve(SourceBytes + 1);
+    ReserveHuge(Items, SourceBytes + 1);
   } catch (const std::exception&) {
   }
 }
