@@ -28,14 +28,15 @@ constexpr std::string_view BlankRun =
     "               ";
 static_assert(BlankRun.size() == 255);
 
-bool EndsWord(char Ch) {
+constexpr bool IsEndOfWord(char Ch) {
   return (Ch >= 'a' && Ch <= 'z') || (Ch >= 'A' && Ch <= 'Z') || (Ch >= '0' && Ch <= '9') ||
          Ch == '_' || Ch == '\'';
 }
 
-bool StartsWord(char Ch) {
-  return EndsWord(Ch) || Ch == '#' || Ch == '$';
-}
+/// Asked for every token written, so answered from tables.
+constexpr tByteSet EndsWord = ByteSetOf(IsEndOfWord);
+constexpr tByteSet StartsWord =
+    ByteSetOf([](char Ch) { return IsEndOfWord(Ch) || Ch == '#' || Ch == '$'; });
 
 } // namespace
 
@@ -205,7 +206,8 @@ bool oFormater::WouldJoin(std::string_view Next) const {
   // An integer and a period read back as a real number.
   if (PrevKind == tkLiteral && LastChar >= '0' && LastChar <= '9' && Next == ".")
     return true;
-  return StartsWord(First) && EndsWord(LastChar);
+  return StartsWord[static_cast<unsigned char>(First)] &&
+         EndsWord[static_cast<unsigned char>(LastChar)];
 }
 
 void oFormater::EmitToken() {

@@ -118,14 +118,6 @@ std::uint32_t tDictionary::Intern(std::string_view Text) {
   return E;
 }
 
-std::string_view tDictionary::Text(std::uint32_t Entry) const {
-  return Entry < Count() ? HeldText(Entry) : std::string_view();
-}
-
-std::string_view tDictionary::HeldText(std::uint32_t Entry) const {
-  return {Arena.data() + Starts[Entry], Starts[Entry + 1] - Starts[Entry]};
-}
-
 void tDictionary::Clear() {
   Arena.clear();
   Starts.assign(1, 0);

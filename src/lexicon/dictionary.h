@@ -40,7 +40,9 @@ public:
   /// Find, and Insert when nothing is found, hashing the key once.
   std::uint32_t Intern(std::string_view Text);
   /// The text of an entry. Valid until the next Insert or Extend.
-  std::string_view Text(std::uint32_t Entry) const;
+  std::string_view Text(std::uint32_t Entry) const {
+    return Entry < Count() ? HeldText(Entry) : std::string_view();
+  }
   std::uint32_t Count() const { return static_cast<std::uint32_t>(Starts.size() - 1); }
   void Clear();
 
@@ -64,7 +66,9 @@ private:
 
   std::uint32_t FindHashed(std::string_view Text, std::uint32_t Hash) const;
   /// The text of an entry that exists.
-  std::string_view HeldText(std::uint32_t Entry) const;
+  std::string_view HeldText(std::uint32_t Entry) const {
+    return {Arena.data() + Starts[Entry], Starts[Entry + 1] - Starts[Entry]};
+  }
   std::uint32_t AddText(std::string_view Text);
   void Index(std::uint32_t Entry, std::uint32_t Hash);
   void Place(tSlot Slot);

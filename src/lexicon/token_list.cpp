@@ -48,14 +48,6 @@ void tTokenList::ReserveFor(std::size_t SourceBytes) {
   }
 }
 
-tToken* tTokenList::ItemAt(std::int32_t Index) {
-  return Index >= 1 && Index <= Count() ? &Items[Index - 1] : nullptr;
-}
-
-const tToken* tTokenList::ItemAt(std::int32_t Index) const {
-  return Index >= 1 && Index <= Count() ? &Items[Index - 1] : nullptr;
-}
-
 std::int32_t tTokenList::IndexOf(const tToken* Token) const {
   if (Token == nullptr || Items.empty())
     return 0;
@@ -154,10 +146,8 @@ bool tTokenList::JoinLiteral(std::string_view Piece) {
   return true;
 }
 
-void tTokenList::EndLiteral() {
+void tTokenList::SettleLiteral() {
   const std::uint32_t Open = Dictionary.Unsettled();
-  if (Open == tDictionary::NoEntry)
-    return;
   const std::uint32_t Settled = Dictionary.Settle();
   tToken* P = Last();
   if (P != nullptr && P->Kind == tkLiteral && P->Entry == Open)

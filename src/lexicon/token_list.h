@@ -32,8 +32,12 @@ public:
   tToken* First() { return Items.empty() ? nullptr : &Items.front(); }
   tToken* Last() { return Items.empty() ? nullptr : &Items.back(); }
   /// The token at a 1-based position, or null outside 1..Count.
-  tToken* ItemAt(std::int32_t Index);
-  const tToken* ItemAt(std::int32_t Index) const;
+  tToken* ItemAt(std::int32_t Index) {
+    return Index >= 1 && Index <= Count() ? &Items[Index - 1] : nullptr;
+  }
+  const tToken* ItemAt(std::int32_t Index) const {
+    return Index >= 1 && Index <= Count() ? &Items[Index - 1] : nullptr;
+  }
   /// The 1-based position of a token of this list; 0 for null or a stranger.
   std::int32_t IndexOf(const tToken* Token) const;
 
@@ -59,7 +63,10 @@ public:
   bool JoinLiteral(std::string_view Piece);
   /// Ends a literal that pieces were joined onto: from here its entry is the
   /// one its key finds. Every Append does this first.
-  void EndLiteral();
+  void EndLiteral() {
+    if (Dictionary.Unsettled() != tDictionary::NoEntry)
+      SettleLiteral();
+  }
 
   /// The text written for a token: the word table's text for words and
   /// symbols, the dictionary entry's for identifiers and literals, empty for
@@ -104,6 +111,7 @@ private:
   /// The index in Rings of the slot of Pos, a token that has comments.
   std::size_t FindRing(std::int32_t Pos) const;
   const tComment* LastRing() const;
+  void SettleLiteral();
 
   std::vector<tToken> Items;
   tDictionary Dictionary;
