@@ -5,14 +5,14 @@ namespace trellin {
 
 namespace {
 
-bool EndsDirectory(char Ch) { return Ch == '/' || Ch == '\\' || Ch == ':'; }
+bool EndsDirectory(char Ch) {
+  return Ch == '/' || Ch == '\\' || Ch == ':';
+}
 
 } // namespace
 
 std::string ChangeExt(std::string_view Name, std::string_view Ext) {
-  std::string NewExt(Ext);
-  if (NewExt.find('.') != 0)
-    NewExt.insert(0, ".");
+  const std::string NewExt = Ext.starts_with('.') ? std::string(Ext) : '.' + std::string(Ext);
   std::size_t I = Name.size();
   while (I > 0 && Name[I - 1] != '.' && !EndsDirectory(Name[I - 1]))
     --I;
@@ -33,7 +33,9 @@ std::string RTrim(std::string_view S) {
   return std::string(S.substr(0, End));
 }
 
-std::string Trim(std::string_view S) { return LTrim(RTrim(S)); }
+std::string Trim(std::string_view S) {
+  return LTrim(RTrim(S));
+}
 
 std::string UpStr(std::string_view S) {
   std::string Up(S);
@@ -43,7 +45,9 @@ std::string UpStr(std::string_view S) {
   return Up;
 }
 
-std::string Replicate(char Ch, std::uint8_t N) { return std::string(N, Ch); }
+std::string Replicate(char Ch, std::uint8_t N) {
+  return std::string(N, Ch);
+}
 
 std::string PadStr(std::string_view S, std::uint8_t Width) {
   std::string Padded(S.substr(0, Width));
