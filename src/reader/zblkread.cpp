@@ -123,18 +123,20 @@ void tZBuffer::NoMoreText() {
 }
 
 std::uint16_t tZBuffer::PlainEnd(const tByteSet& Keep, std::uint16_t End) const {
-  std::uint16_t I = Index;
-  // The scanner's runs of word characters or digits hold no byte that GetChar
-  // treats specially, and it skips nothing: one test per byte does.
+  const unsigned char* P = Buffer + Index;
+  const unsigned char* const Stop = Buffer + End;
+  // The scanner's runs hold no byte that GetChar treats specially, and it
+  // skips nothing: one test per byte does, four bytes to a step.
   if (!Keep[CarriageReturn] && !Keep[CtrlZ] && SkipChars.none()) {
-    while (I < End && Keep[Buffer[I]])
-      ++I;
-    return I;
+    while (Stop - P >= 4 && Keep[P[0]] && Keep[P[1]] && Keep[P[2]] && Keep[P[3]])
+      P += 4;
+    while (P < Stop && Keep[*P])
+      ++P;
+  } else {
+    while (P < Stop && Keep[*P] && *P != CarriageReturn && *P != CtrlZ && !SkipChars[*P])
+      ++P;
   }
-  while (I < End && Keep[Buffer[I]] && Buffer[I] != CarriageReturn && Buffer[I] != CtrlZ &&
-         !SkipChars[Buffer[I]])
-    ++I;
-  return I;
+  return static_cast<std::uint16_t>(P - Buffer);
 }
 
 std::string_view tZBuffer::TakeLongRun(const tByteSet& Keep, std::size_t Limit) {

@@ -60,6 +60,18 @@ public:
   /// given back, and after Limit characters. The view is valid until the
   /// text is replaced.
   std::string_view TakeRun(const tByteSet& Keep, std::size_t Limit = SIZE_MAX);
+  /// The next character when GetChar would deliver it plainly from the
+  /// loaded block (nothing given back, no carriage return, Ctrl-Z or skipped
+  /// byte), without consuming it; -1 otherwise. Where a lexeme ends at such a
+  /// character, looking at it leaves the reader as fetching it and giving it
+  /// back would once the next GetChar has run, and only the events raised in
+  /// between could tell the two apart: Lines and the end are the same.
+  int PeekPlain() const {
+    if (!PushBack.empty() || Index >= LastByte)
+      return -1;
+    const unsigned char Ch = Buffer[Index];
+    return IsPlain(Ch) ? Ch : -1;
+  }
   /// Ch followed by Run, a view that TakeRun returned, as one view of the
   /// held text when the byte before Run is Ch: a lexeme without a copy.
   /// Empty when it is not, or when Run is empty.
@@ -103,6 +115,11 @@ public:
 private:
   static constexpr unsigned char CarriageReturn = 13;
   static constexpr unsigned char CtrlZ = 26;
+
+  /// Whether GetChar delivers the byte Ch of the buffer as it stands.
+  bool IsPlain(unsigned char Ch) const {
+    return Ch != CtrlZ && Ch != CarriageReturn && !SkipChars[Ch];
+  }
 
   std::string SrcName;
   /// Every byte that the blocks of the file hold.
@@ -151,7 +168,7 @@ inline char tZBuffer::GetChar() {
   // The common case: nothing given back and a plain byte in the buffer.
   if (PushBack.empty() && Index < LastByte) {
     const unsigned char Ch = Buffer[Index];
-    if (Ch != CtrlZ && Ch != CarriageReturn && !SkipChars[Ch]) {
+    if (IsPlain(Ch)) {
       ++Index;
       ++Position;
       LastChar = static_cast<char>(Ch);
