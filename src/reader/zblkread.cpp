@@ -122,33 +122,17 @@ void tZBuffer::NoMoreText() {
   std::exit(0);
 }
 
-std::uint16_t tZBuffer::PlainEnd(const tByteSet& Keep, std::uint16_t End) const {
-  const unsigned char* P = Buffer + Index;
-  const unsigned char* const Stop = Buffer + End;
-  // The scanner's runs hold no byte that GetChar treats specially, and it
-  // skips nothing: one test per byte does, four bytes to a step.
-  if (!Keep[CarriageReturn] && !Keep[CtrlZ] && SkipChars.none()) {
-    while (Stop - P >= 4 && Keep[P[0]] && Keep[P[1]] && Keep[P[2]] && Keep[P[3]])
-      P += 4;
-    while (P < Stop && Keep[*P])
-      ++P;
-  } else {
-    while (P < Stop && Keep[*P] && *P != CarriageReturn && *P != CtrlZ && !SkipChars[*P])
-      ++P;
-  }
-  return static_cast<std::uint16_t>(P - Buffer);
-}
-
 std::string_view tZBuffer::TakeLongRun(const tByteSet& Keep, std::size_t Limit) {
   if (!PushBack.empty() || Buffer == nullptr)
     return {};
   const auto From = static_cast<std::size_t>(Buffer + Index -
                                              reinterpret_cast<const unsigned char*>(Text.data()));
+  const bool OnlyKeep = OnlyPlainIn(Keep);
   std::size_t Taken = 0;
   for (;;) {
     const auto End =
         static_cast<std::uint16_t>(Index + std::min<std::size_t>(LastByte - Index, Limit - Taken));
-    const std::uint16_t I = PlainEnd(Keep, End);
+    const std::uint16_t I = PlainEnd(Keep, End, OnlyKeep);
     Taken += I - Index;
     Position += I - Index;
     Index = I;
