@@ -8,6 +8,8 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "lexicon/ascii_fold.h"
+
 namespace trellin {
 
 // clang-format off
@@ -73,6 +75,8 @@ enum WordTable : std::uint8_t { wtNone, wtReserved, wtDirective, wtTypeName };
 /// does): what FindReserved, FindDirective and FindTypeName answer, in one
 /// lookup.
 WordTable FindWord(std::string_view Word, std::uint8_t& Code);
+/// FindWord of the word whose FoldWord is Key.
+WordTable FindWord(const tFoldedWord& Key, std::uint8_t& Code);
 /// Exact lookup; "(." and ".)" give the bracket codes.
 bool FindSymbol(std::string_view Text, std::uint8_t& Code);
 
