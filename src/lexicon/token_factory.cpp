@@ -8,7 +8,8 @@ thread_local bool DelphiSyntax = true;
 
 namespace {
 
-void AppendCoded(TokenKind Kind, std::uint8_t Code, tTokenList& List) {
+// Inline: a symbol token, the most frequent kind, costs no call here.
+inline void AppendCoded(TokenKind Kind, std::uint8_t Code, tTokenList& List) {
   tToken T;
   T.Kind = Kind;
   T.Code = Code;

@@ -141,6 +141,8 @@ bool FindIn(WordTable Table, std::string_view Word, std::uint8_t& Code) {
 
 // Symbols are looked up exactly: one-character symbols through a table by
 // character, the few two-character ones by comparison.
+} // namespace
+
 constexpr std::array<std::uint8_t, 256> OneCharSymbols = [] {
   std::array<std::uint8_t, 256> Codes{};
   for (std::size_t C = 1; C < SymbolTexts.size(); ++C)
@@ -148,6 +150,8 @@ constexpr std::array<std::uint8_t, 256> OneCharSymbols = [] {
       Codes[static_cast<unsigned char>(SymbolTexts[C][0])] = static_cast<std::uint8_t>(C);
   return Codes;
 }();
+namespace {
+
 constexpr std::array<std::uint8_t, 5> TwoCharSymbols = {syAssign, syGreaterEqual, syLessEqual,
                                                         syNotEqual, syRange};
 
@@ -204,11 +208,9 @@ bool FindTypeName(std::string_view Word, std::uint8_t& Code) {
   return FindIn(wtTypeName, Word, Code);
 }
 
-bool FindSymbol(std::string_view Text, std::uint8_t& Code) {
+bool FindLongSymbol(std::string_view Text, std::uint8_t& Code) {
   Code = 0;
-  if (Text.size() == 1) {
-    Code = OneCharSymbols[static_cast<unsigned char>(Text[0])];
-  } else if (Text == "(.") { // the alternative bracket forms
+  if (Text == "(.") { // the alternative bracket forms
     Code = syLBracket;
   } else if (Text == ".)") {
     Code = syRBracket;
