@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 
 namespace trellin {
 
@@ -53,6 +54,40 @@ inline std::uint64_t LoadChunk(std::string_view Text, std::size_t From) {
     X = Byte(0) | Byte(N / 2) << (8 * (N / 2)) | Byte(N - 1) << (8 * (N - 1));
   }
   return X;
+}
+
+/// The longest text that FoldWord folds.
+constexpr std::size_t MaxFoldedLength = 16;
+
+/// A short text with its ASCII letters folded, in two words with the first
+/// byte at the low end of Lo, zero-filled: the key under which words and
+/// identifiers are looked up, made once per word. Length 0 stands for a text
+/// that is empty or longer than MaxFoldedLength, which has no such key.
+struct tFoldedWord {
+  std::uint64_t Lo = 0;
+  std::uint64_t Hi = 0;
+  std::uint8_t Length = 0;
+
+  constexpr bool operator==(const tFoldedWord&) const = default;
+};
+
+constexpr tFoldedWord FoldWord(std::string_view W) {
+  tFoldedWord F;
+  if (W.size() > MaxFoldedLength)
+    return F;
+  F.Length = static_cast<std::uint8_t>(W.size());
+  if (std::is_constant_evaluated()) {
+    for (std::size_t I = W.size(); I-- > 0;) {
+      std::uint64_t& Half = I < 8 ? F.Lo : F.Hi;
+      Half = Half << 8 | static_cast<unsigned char>(W[I]);
+    }
+  } else if (!W.empty()) {
+    F.Lo = LoadChunk(W, 0);
+    F.Hi = W.size() > 8 ? LoadChunk(W, 8) : 0;
+  }
+  F.Lo = FoldChunk(F.Lo);
+  F.Hi = FoldChunk(F.Hi);
+  return F;
 }
 
 /// Whether two texts are equal once their ASCII letters are folded.

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "lexicon/ascii_fold.h"
+
 namespace trellin {
 
 /// The key of a text: the text itself for string and character constants
@@ -39,6 +41,9 @@ public:
   std::uint32_t Insert(std::string_view Text);
   /// Find, and Insert when nothing is found, hashing the key once.
   std::uint32_t Intern(std::string_view Text);
+  /// Intern of an identifier or number (a text that does not start with a
+  /// quote or a number sign) whose FoldWord is Key: the key comes folded.
+  std::uint32_t Intern(std::string_view Text, const tFoldedWord& Key);
   /// The text of an entry. Valid until the next Insert or Extend.
   std::string_view Text(std::uint32_t Entry) const {
     return Entry < Count() ? HeldText(Entry) : std::string_view();
@@ -65,6 +70,12 @@ private:
   };
 
   std::uint32_t FindHashed(std::string_view Text, std::uint32_t Hash) const;
+  /// Whether the key of an entry's text is Key.
+  bool HoldsKey(std::uint32_t Entry, const tFoldedWord& Key) const;
+  /// Intern of a text whose key hashes to Hash.
+  std::uint32_t InternHashed(std::string_view Text, std::uint32_t Hash);
+  /// Adds an entry for Text, whose key hashes to Hash and is not yet held.
+  std::uint32_t AddIndexed(std::string_view Text, std::uint32_t Hash);
   /// The text of an entry that exists.
   std::string_view HeldText(std::uint32_t Entry) const {
     return {Arena.data() + Starts[Entry], Starts[Entry + 1] - Starts[Entry]};

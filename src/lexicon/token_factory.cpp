@@ -8,7 +8,8 @@ thread_local bool DelphiSyntax = true;
 
 namespace {
 
-void AppendCoded(TokenKind Kind, std::uint8_t Code, tTokenList& List) {
+// Inline: a symbol token, the most frequent kind, costs no call here.
+inline void AppendCoded(TokenKind Kind, std::uint8_t Code, tTokenList& List) {
   tToken T;
   T.Kind = Kind;
   T.Code = Code;
@@ -18,23 +19,29 @@ void AppendCoded(TokenKind Kind, std::uint8_t Code, tTokenList& List) {
 // Binds the token to the entry of the first text with an equal key, so it is
 // written as that first occurrence was. Entry numbers index the list's own
 // dictionary, which every run makes the current one.
-void AppendText(std::string_view Text, TokenKind Kind, tTokenList& List) {
-  List.EndLiteral(); // a joined literal must be findable before this lookup
+void AppendEntry(std::uint32_t Entry, TokenKind Kind, tTokenList& List) {
   tToken T;
   T.Kind = Kind;
-  T.Entry = List.Dict().Intern(Text);
+  T.Entry = Entry;
   List.Append(T);
+}
+
+void AppendText(std::string_view Text, TokenKind Kind, tTokenList& List) {
+  List.EndLiteral(); // a joined literal must be findable before this lookup
+  AppendEntry(List.Dict().Intern(Text), Kind, List);
 }
 
 } // namespace
 
 void AddWordToken(std::string_view Word, tTokenList& List) {
+  const tFoldedWord Key = FoldWord(Word);
   std::uint8_t Code = 0;
-  const WordTable Table = FindWord(Word, Code);
-  AddWordToken(Word, Table, Code, List);
+  const WordTable Table = FindWord(Key, Code);
+  AddWordToken(Word, Key, Table, Code, List);
 }
 
-void AddWordToken(std::string_view Word, WordTable Table, std::uint8_t Code, tTokenList& List) {
+void AddWordToken(std::string_view Word, const tFoldedWord& Key, WordTable Table, std::uint8_t Code,
+                  tTokenList& List) {
   switch (Table) {
   case wtReserved:
     if (DelphiSyntax || !IsDelphiReserved(Code))
@@ -49,7 +56,8 @@ void AddWordToken(std::string_view Word, WordTable Table, std::uint8_t Code, tTo
   case wtNone:
     break;
   }
-  AppendText(Word, tkIdentifier, List);
+  List.EndLiteral(); // a joined literal must be findable before this lookup
+  AppendEntry(List.Dict().Intern(Word, Key), tkIdentifier, List);
 }
 
 void AddNumberToken(std::string_view Text, tTokenList& List) {

@@ -13,8 +13,10 @@ extern thread_local bool DelphiSyntax;
 
 /// A reserved word, standard type name, directive or identifier token.
 void AddWordToken(std::string_view Word, tTokenList& List);
-/// The same for a Word that FindWord has already placed in Table with Code.
-void AddWordToken(std::string_view Word, WordTable Table, std::uint8_t Code, tTokenList& List);
+/// The same for a Word whose FoldWord is Key and that FindWord has already
+/// placed in Table with Code.
+void AddWordToken(std::string_view Word, const tFoldedWord& Key, WordTable Table, std::uint8_t Code,
+                  tTokenList& List);
 /// A literal token for a number.
 void AddNumberToken(std::string_view Text, tTokenList& List);
 /// A literal token for a piece of a string or character constant; a piece

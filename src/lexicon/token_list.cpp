@@ -77,6 +77,10 @@ std::string_view tTokenList::GetText(const tToken& Token) const {
   return {};
 }
 
+void tTokenList::AppendGrowing(const tToken& Token) {
+  Items.push_back(Token);
+}
+
 void tTokenList::DeleteLast() {
   EndLiteral();
   if (Items.back().HasComments)

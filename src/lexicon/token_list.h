@@ -49,6 +49,10 @@ public:
 
   void Append(const tToken& Token) {
     EndLiteral();
+    // Growing is rare once ReserveFor has run: keeping it out of line keeps
+    // the append short enough for every caller to take inline.
+    if (Items.size() == Items.capacity())
+      return AppendGrowing(Token);
     Items.push_back(Token);
   }
   /// Removes the last token and unhooks its comment ring (whose records stay
@@ -111,6 +115,7 @@ private:
   /// The index in Rings of the slot of Pos, a token that has comments.
   std::size_t FindRing(std::int32_t Pos) const;
   const tComment* LastRing() const;
+  void AppendGrowing(const tToken& Token);
   void SettleLiteral();
 
   std::vector<tToken> Items;

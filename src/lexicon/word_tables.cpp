@@ -65,35 +65,6 @@ static_assert(SymbolTexts[syRange] == ".." && SymbolTexts[syStar] == "*");
 // integers and the length; a longer word is in no table. No word is in two
 // tables and no table holds a word twice, so the first match is the one a
 // search in code order would find.
-constexpr std::size_t MaxWordLength = 16;
-
-struct tFoldedWord {
-  std::uint64_t Lo = 0;
-  std::uint64_t Hi = 0;
-  std::uint8_t Length = 0;
-
-  constexpr bool operator==(const tFoldedWord&) const = default;
-};
-
-// The first byte goes into the low end of Lo, as a load from memory puts it
-// on a little-endian machine, which lets the lookup load the word directly.
-constexpr tFoldedWord FoldWord(std::string_view W) {
-  tFoldedWord F;
-  F.Length = static_cast<std::uint8_t>(W.size());
-  if (std::is_constant_evaluated()) {
-    for (std::size_t I = W.size(); I-- > 0;) {
-      std::uint64_t& Half = I < 8 ? F.Lo : F.Hi;
-      Half = Half << 8 | static_cast<unsigned char>(W[I]);
-    }
-  } else {
-    F.Lo = LoadChunk(W, 0);
-    F.Hi = W.size() > 8 ? LoadChunk(W, 8) : 0;
-  }
-  F.Lo = FoldChunk(F.Lo);
-  F.Hi = FoldChunk(F.Hi);
-  return F;
-}
-
 struct tIndexSlot {
   tFoldedWord Key;
   WordTable Table = wtNone;
@@ -136,7 +107,7 @@ struct tWordIndex {
     for (std::size_t Code = 1; Code < N; ++Code) {
       const auto C = static_cast<std::uint8_t>(Code);
       const tFoldedWord Key = FoldWord(TableText(Table, C));
-      Valid = Valid && TableText(Table, C).size() <= MaxWordLength;
+      Valid = Valid && Key.Length != 0;
       std::size_t I = WordHash(Key);
       for (; Slots[I].Table != wtNone; I = (I + 1) % IndexSize)
         Valid = Valid && !(Slots[I].Key == Key);
@@ -144,11 +115,10 @@ struct tWordIndex {
     }
   }
 
-  WordTable Find(std::string_view Word, std::uint8_t& Code) const {
+  WordTable Find(const tFoldedWord& Key, std::uint8_t& Code) const {
     Code = 0;
-    if (Word.empty() || Word.size() > MaxWordLength)
+    if (Key.Length == 0)
       return wtNone;
-    const tFoldedWord Key = FoldWord(Word);
     for (std::size_t I = WordHash(Key); Slots[I].Table != wtNone; I = (I + 1) % IndexSize) {
       if (Slots[I].Key == Key) {
         Code = Slots[I].Code;
@@ -163,7 +133,7 @@ constexpr tWordIndex WordIndex;
 static_assert(WordIndex.Valid);
 
 bool FindIn(WordTable Table, std::string_view Word, std::uint8_t& Code) {
-  if (WordIndex.Find(Word, Code) == Table)
+  if (FindWord(Word, Code) == Table)
     return true;
   Code = 0;
   return false;
@@ -171,6 +141,8 @@ bool FindIn(WordTable Table, std::string_view Word, std::uint8_t& Code) {
 
 // Symbols are looked up exactly: one-character symbols through a table by
 // character, the few two-character ones by comparison.
+} // namespace
+
 constexpr std::array<std::uint8_t, 256> OneCharSymbols = [] {
   std::array<std::uint8_t, 256> Codes{};
   for (std::size_t C = 1; C < SymbolTexts.size(); ++C)
@@ -178,6 +150,8 @@ constexpr std::array<std::uint8_t, 256> OneCharSymbols = [] {
       Codes[static_cast<unsigned char>(SymbolTexts[C][0])] = static_cast<std::uint8_t>(C);
   return Codes;
 }();
+namespace {
+
 constexpr std::array<std::uint8_t, 5> TwoCharSymbols = {syAssign, syGreaterEqual, syLessEqual,
                                                         syNotEqual, syRange};
 
@@ -219,7 +193,10 @@ std::string_view TypeNameText(std::uint8_t Code) {
 }
 
 WordTable FindWord(std::string_view Word, std::uint8_t& Code) {
-  return WordIndex.Find(Word, Code);
+  return WordIndex.Find(FoldWord(Word), Code);
+}
+WordTable FindWord(const tFoldedWord& Key, std::uint8_t& Code) {
+  return WordIndex.Find(Key, Code);
 }
 bool FindReserved(std::string_view Word, std::uint8_t& Code) {
   return FindIn(wtReserved, Word, Code);
@@ -231,11 +208,9 @@ bool FindTypeName(std::string_view Word, std::uint8_t& Code) {
   return FindIn(wtTypeName, Word, Code);
 }
 
-bool FindSymbol(std::string_view Text, std::uint8_t& Code) {
+bool FindLongSymbol(std::string_view Text, std::uint8_t& Code) {
   Code = 0;
-  if (Text.size() == 1) {
-    Code = OneCharSymbols[static_cast<unsigned char>(Text[0])];
-  } else if (Text == "(.") { // the alternative bracket forms
+  if (Text == "(.") { // the alternative bracket forms
     Code = syLBracket;
   } else if (Text == ".)") {
     Code = syRBracket;

@@ -4,9 +4,12 @@
 // word_tables.cpp must list the words in the same order.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
+
+#include "lexicon/ascii_fold.h"
 
 namespace trellin {
 
@@ -73,8 +76,21 @@ enum WordTable : std::uint8_t { wtNone, wtReserved, wtDirective, wtTypeName };
 /// does): what FindReserved, FindDirective and FindTypeName answer, in one
 /// lookup.
 WordTable FindWord(std::string_view Word, std::uint8_t& Code);
-/// Exact lookup; "(." and ".)" give the bracket codes.
-bool FindSymbol(std::string_view Text, std::uint8_t& Code);
+/// FindWord of the word whose FoldWord is Key.
+WordTable FindWord(const tFoldedWord& Key, std::uint8_t& Code);
+/// FindSymbol of a text that is not one character long.
+bool FindLongSymbol(std::string_view Text, std::uint8_t& Code);
+/// The code of each one-character symbol by its character, 0 for the others.
+extern const std::array<std::uint8_t, 256> OneCharSymbols;
+
+/// Exact lookup; "(." and ".)" give the bracket codes. Most symbols are one
+/// character long and cost a table lookup.
+inline bool FindSymbol(std::string_view Text, std::uint8_t& Code) {
+  if (Text.size() != 1)
+    return FindLongSymbol(Text, Code);
+  Code = OneCharSymbols[static_cast<unsigned char>(Text[0])];
+  return Code != 0;
+}
 
 /// Words that only Delphi 1.0 syntax knows.
 bool IsDelphiReserved(std::uint8_t Code);

@@ -12,13 +12,14 @@ oPParser::oPParser() {
 }
 
 void oPParser::DoWord(std::string_view Text) {
+  const tFoldedWord Key = FoldWord(Text);
   std::uint8_t Code = 0;
-  const WordTable Table = FindWord(Text, Code);
+  const WordTable Table = FindWord(Key, Code);
   const bool Reserved = Table == wtReserved;
   if (Reserved && Code == rwAsm) {
     CaptureAsm(); // the block goes into a record; ASM itself makes no token
   } else {
-    AddWordToken(Text, Table, Code, Tokens);
+    AddWordToken(Text, Key, Table, Code, Tokens);
     if (AsmEndNext) {
       AsmEndNext = false;
       Tokens.Last()->EndsAsm = true;

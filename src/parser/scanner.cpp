@@ -135,16 +135,19 @@ void oParser::Scan() {
 void oParser::ScanWord(char First) {
   WordStart = Position - 1;
   const std::string_view Run = TakeRun(WordChars);
-  const char Ch = GetChar();
-  if (WordChars[static_cast<unsigned char>(Ch)] && !EndReached) {
-    Lexeme.assign(1, First);
-    Lexeme += Run;
-    Lexeme += Ch;
-    ReadRun(WordChars);
-    DoWord(Lexeme);
-    return;
+  // A run that a plain character ends holds the whole word.
+  if (PeekPlain() < 0) {
+    const char Ch = GetChar();
+    if (WordChars[static_cast<unsigned char>(Ch)] && !EndReached) {
+      Lexeme.assign(1, First);
+      Lexeme += Run;
+      Lexeme += Ch;
+      ReadRun(WordChars);
+      DoWord(Lexeme);
+      return;
+    }
+    GiveBack(Ch);
   }
-  GiveBack(Ch);
   // Most words lie whole in the held text and need no copy.
   const std::string_view Whole =
       Run.empty() ? std::string_view(&First, 1) : WithByteBefore(First, Run);
@@ -156,8 +159,14 @@ void oParser::ScanWord(char First) {
 }
 
 void oParser::ScanPairSymbol(char First) {
+  const auto Joins = [First](char Ch) {
+    return First == '.' ? Ch == '.' : Ch == '=' || (First == '<' && Ch == '>');
+  };
+  const int Next = PeekPlain();
+  if (Next >= 0 && !Joins(static_cast<char>(Next)))
+    return DoSymbol(std::string_view(&First, 1));
   const char Ch = GetChar();
-  const bool Joined = First == '.' ? Ch == '.' : Ch == '=' || (First == '<' && Ch == '>');
+  const bool Joined = Joins(Ch);
   if (!Joined)
     GiveBack(Ch);
   const char Text[2] = {First, Ch};
@@ -186,6 +195,8 @@ void oParser::ScanBrace() {
 
 void oParser::ScanParen() {
   const std::int32_t StartPos = Position - 1;
+  if (PeekPlain() >= 0 && PeekPlain() != '*')
+    return DoSymbol("(");
   const char Ch = GetChar();
   if (Ch == '*') {
     ScanParenComment(StartPos);
@@ -257,6 +268,8 @@ void oParser::ScanCharCode() {
 void oParser::ReadRun(const tByteSet& Chars) {
   for (;;) {
     Lexeme += TakeRun(Chars);
+    if (PeekPlain() >= 0) // the run has met its end
+      return;
     const char Ch = GetChar();
     if (!Chars[static_cast<unsigned char>(Ch)] || EndReached) {
       GiveBack(Ch);
@@ -268,6 +281,9 @@ void oParser::ReadRun(const tByteSet& Chars) {
 
 void oParser::ReadNumber() {
   ReadRun(Digits);
+  const int Next = PeekPlain();
+  if (Next >= 0 && Next != '.' && FoldChar(static_cast<char>(Next)) != 'E')
+    return;
   char Ch = GetChar();
   if (Ch == '.') {
     const char Next = GetChar();

@@ -122,31 +122,17 @@ void tZBuffer::NoMoreText() {
   std::exit(0);
 }
 
-std::uint16_t tZBuffer::PlainEnd(const tByteSet& Keep, std::uint16_t End) const {
-  std::uint16_t I = Index;
-  // The scanner's runs of word characters or digits hold no byte that GetChar
-  // treats specially, and it skips nothing: one test per byte does.
-  if (!Keep[CarriageReturn] && !Keep[CtrlZ] && SkipChars.none()) {
-    while (I < End && Keep[Buffer[I]])
-      ++I;
-    return I;
-  }
-  while (I < End && Keep[Buffer[I]] && Buffer[I] != CarriageReturn && Buffer[I] != CtrlZ &&
-         !SkipChars[Buffer[I]])
-    ++I;
-  return I;
-}
-
 std::string_view tZBuffer::TakeLongRun(const tByteSet& Keep, std::size_t Limit) {
   if (!PushBack.empty() || Buffer == nullptr)
     return {};
   const auto From = static_cast<std::size_t>(Buffer + Index -
                                              reinterpret_cast<const unsigned char*>(Text.data()));
+  const bool OnlyKeep = OnlyPlainIn(Keep);
   std::size_t Taken = 0;
   for (;;) {
     const auto End =
         static_cast<std::uint16_t>(Index + std::min<std::size_t>(LastByte - Index, Limit - Taken));
-    const std::uint16_t I = PlainEnd(Keep, End);
+    const std::uint16_t I = PlainEnd(Keep, End, OnlyKeep);
     Taken += I - Index;
     Position += I - Index;
     Index = I;

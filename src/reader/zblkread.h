@@ -7,6 +7,7 @@
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -60,6 +61,18 @@ public:
   /// given back, and after Limit characters. The view is valid until the
   /// text is replaced.
   std::string_view TakeRun(const tByteSet& Keep, std::size_t Limit = SIZE_MAX);
+  /// The next character when GetChar would deliver it plainly from the
+  /// loaded block (nothing given back, no carriage return, Ctrl-Z or skipped
+  /// byte), without consuming it; -1 otherwise. Where a lexeme ends at such a
+  /// character, looking at it leaves the reader as fetching it and giving it
+  /// back would once the next GetChar has run, and only the events raised in
+  /// between could tell the two apart: Lines and the end are the same.
+  int PeekPlain() const {
+    if (!PushBack.empty() || Index >= LastByte)
+      return -1;
+    const unsigned char Ch = Buffer[Index];
+    return IsPlain(Ch) ? Ch : -1;
+  }
   /// Ch followed by Run, a view that TakeRun returned, as one view of the
   /// held text when the byte before Run is Ch: a lexeme without a copy.
   /// Empty when it is not, or when Run is empty.
@@ -104,6 +117,11 @@ private:
   static constexpr unsigned char CarriageReturn = 13;
   static constexpr unsigned char CtrlZ = 26;
 
+  /// Whether GetChar delivers the byte Ch of the buffer as it stands.
+  bool IsPlain(unsigned char Ch) const {
+    return Ch != CtrlZ && Ch != CarriageReturn && !SkipChars[Ch];
+  }
+
   std::string SrcName;
   /// Every byte that the blocks of the file hold.
   std::string Text;
@@ -129,9 +147,14 @@ private:
   char ReadRawChar();
   char GetCharSlow();
   std::string_view TakeLongRun(const tByteSet& Keep, std::size_t Limit);
+  /// Whether every byte of Keep is plain to GetChar: no carriage return, no
+  /// Ctrl-Z and nothing skipped, as in the scanner's runs.
+  bool OnlyPlainIn(const tByteSet& Keep) const;
   /// Where the bytes of the buffer from Index on stop being in Keep and
-  /// plain to GetChar, at End at the latest.
-  std::uint16_t PlainEnd(const tByteSet& Keep, std::uint16_t End) const;
+  /// plain to GetChar, at End at the latest; OnlyKeep as OnlyPlainIn(Keep).
+  std::uint16_t PlainEnd(const tByteSet& Keep, std::uint16_t End, bool OnlyKeep) const;
+  /// Consumes the run of the buffer up to I, all of it plain.
+  std::string_view TakeUpTo(std::uint16_t I);
   /// Consumes bytes up to P as a reading from the current position would,
   /// without delivering them; false when the text ends first.
   bool ConsumeTo(std::int32_t P);
@@ -151,7 +174,7 @@ inline char tZBuffer::GetChar() {
   // The common case: nothing given back and a plain byte in the buffer.
   if (PushBack.empty() && Index < LastByte) {
     const unsigned char Ch = Buffer[Index];
-    if (Ch != CtrlZ && Ch != CarriageReturn && !SkipChars[Ch]) {
+    if (IsPlain(Ch)) {
       ++Index;
       ++Position;
       LastChar = static_cast<char>(Ch);
@@ -161,10 +184,54 @@ inline char tZBuffer::GetChar() {
   return GetCharSlow();
 }
 
+inline bool tZBuffer::OnlyPlainIn(const tByteSet& Keep) const {
+  if (Keep[CarriageReturn] || Keep[CtrlZ])
+    return false;
+  // Asked for every run: or-ing the set's four words at once costs less than
+  // the word-by-word walk of std::bitset::none.
+  std::array<std::uint64_t, 4> Words;
+  static_assert(sizeof Words == sizeof SkipChars);
+  std::memcpy(Words.data(), &SkipChars, sizeof Words);
+  return (Words[0] | Words[1] | Words[2] | Words[3]) == 0;
+}
+
+inline std::uint16_t tZBuffer::PlainEnd(const tByteSet& Keep, std::uint16_t End,
+                                        bool OnlyKeep) const {
+  const unsigned char* P = Buffer + Index;
+  const unsigned char* const Stop = Buffer + End;
+  if (OnlyKeep) { // one test per byte, four bytes to a step
+    while (Stop - P >= 4 && Keep[P[0]] && Keep[P[1]] && Keep[P[2]] && Keep[P[3]])
+      P += 4;
+    while (P < Stop && Keep[*P])
+      ++P;
+  } else {
+    while (P < Stop && Keep[*P] && IsPlain(*P))
+      ++P;
+  }
+  return static_cast<std::uint16_t>(P - Buffer);
+}
+
+inline std::string_view tZBuffer::TakeUpTo(std::uint16_t I) {
+  const auto* From = reinterpret_cast<const char*>(Buffer + Index);
+  const std::size_t Taken = I - Index;
+  Position += static_cast<std::int32_t>(Taken);
+  Index = I;
+  LastChar = From[Taken - 1];
+  return {From, Taken};
+}
+
 inline std::string_view tZBuffer::TakeRun(const tByteSet& Keep, std::size_t Limit) {
-  // Between lexemes a run often ends before it starts.
-  if (PushBack.empty() && Index < LastByte && !Keep[Buffer[Index]])
-    return {};
+  if (PushBack.empty() && Index < LastByte) {
+    // Between lexemes a run often ends before it starts.
+    if (!Keep[Buffer[Index]])
+      return {};
+    // Most runs end inside the block.
+    if (Limit == SIZE_MAX && OnlyPlainIn(Keep)) {
+      const std::uint16_t I = PlainEnd(Keep, LastByte, true);
+      if (I < LastByte)
+        return TakeUpTo(I);
+    }
+  }
   return TakeLongRun(Keep, Limit);
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <string>
 
@@ -113,6 +114,38 @@ TEST(Dictionary, NumberStartedTextsSettleOnFoldedKeys) {
   EXPECT_EQ(D.Settle(), G);
   EXPECT_EQ(D.Find("$FF'X'"), G);
   EXPECT_EQ(D.Find("$ff"), N);
+}
+
+// Interning with a folded key and finding through the text's own hash must
+// meet in the same entry, at every length around the eight-byte chunks and
+// past the longest folded key.
+TEST(Dictionary, FoldedAndPlainLookupsMeet) {
+  const std::string Letters = "aBcDeFgHiJkLmNoPqRsT";
+  for (std::size_t Length = 1; Length <= Letters.size(); ++Length) {
+    tDictionary D;
+    const std::string Name = Letters.substr(0, Length);
+    std::string Upper = Name;
+    for (char& C : Upper)
+      C = static_cast<char>(std::toupper(static_cast<unsigned char>(C)));
+    const auto E = D.Intern(Name, FoldWord(Name));
+    EXPECT_EQ(D.Find(Upper), E) << Name;
+    EXPECT_EQ(D.Intern(Upper), E) << Name;
+    EXPECT_EQ(D.Intern(Upper, FoldWord(Upper)), E) << Name;
+    EXPECT_EQ(D.Text(E), Name);
+    // A key one byte shorter or longer is another key.
+    EXPECT_EQ(D.Find(Name + "u"), NoEntry) << Name;
+    EXPECT_NE(D.Intern(Name.substr(0, Length - 1)), E) << Name;
+  }
+}
+
+TEST(Dictionary, SettledNumberTextMeetsAFoldedLookup) {
+  tDictionary D;
+  const auto Joined = D.Intern("$FF'X'", FoldWord("$FF'X'"));
+  D.Extend(D.Insert("$ff"), "'x'");
+  EXPECT_EQ(D.Settle(), Joined);
+  // A constant's exact key is never met by a folded one.
+  const auto Quoted = D.Insert("'ab'");
+  EXPECT_NE(D.Intern("AB", FoldWord("AB")), Quoted);
 }
 
 } // namespace

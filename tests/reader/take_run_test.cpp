@@ -92,6 +92,40 @@ TEST(TakeRun, StopsAtALimitAndWhileCharactersAreGivenBack) {
   EXPECT_EQ(R.LastChar, 'f');
 }
 
+// A run that ends inside a block is taken inline; one that reaches the block
+// end goes on in the next block.
+TEST(TakeRun, RunsEndInsideAndAcrossABlockEnd) {
+  tProbe R;
+  std::string S(tZBuffer::BlockSize + 20, 'a');
+  S[10] = '.';
+  R.OpenText(S);
+  EXPECT_EQ(R.TakeRun(Letters).size(), 10u);
+  EXPECT_EQ(R.GetChar(), '.');
+  EXPECT_EQ(R.TakeRun(Letters).size(), tZBuffer::BlockSize + 9u);
+  EXPECT_EQ(R.Block, 2);
+  EXPECT_EQ(R.Position, tZBuffer::BlockSize + 20);
+}
+
+TEST(PeekPlain, ShowsOnlyWhatGetCharWouldTakePlainlyFromTheBlock) {
+  tProbe R; // skips line feeds
+  R.OpenText("a\r\n\x1a");
+  EXPECT_EQ(R.PeekPlain(), 'a');
+  EXPECT_EQ(R.Position, 0); // nothing is consumed
+  R.UnGetChar('x');
+  EXPECT_EQ(R.PeekPlain(), -1); // a character given back comes first
+  EXPECT_EQ(R.GetChar(), 'x');
+  EXPECT_EQ(R.GetChar(), 'a');
+  EXPECT_EQ(R.PeekPlain(), -1); // a carriage return counts a line
+  EXPECT_EQ(R.GetChar(), '\r');
+  EXPECT_EQ(R.PeekPlain(), -1); // a skipped line feed
+  R.SkipChars.reset();
+  EXPECT_EQ(R.PeekPlain(), '\n');
+  EXPECT_EQ(R.GetChar(), '\n');
+  EXPECT_EQ(R.PeekPlain(), -1); // a Ctrl-Z ends the text
+  EXPECT_EQ(R.GetChar(), '\x1a');
+  EXPECT_EQ(R.PeekPlain(), -1); // the end
+}
+
 TEST(PlainRunBefore, StopsAtTheFloorTheBlockStartAndEveryByteGetCharTreatsSpecially) {
   tProbe R; // skips line feeds
   R.OpenText("ab\rcd.f\ng\x1ah");
