@@ -1,11 +1,12 @@
 // Trellin's benchmark: throughput, growth with input size, the ratio to the
 // cost of copying the file, peak memory, and the speed-up of parallel jobs.
-// Usage: trellin_bench [--runs N] [--quick] [--budget SECONDS] [--trellin PATH]
+// Usage: trellin_bench [--runs N] [--quick] [--budget SECONDS] [--trellin PATH] [--only NAME]
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -30,6 +31,11 @@ struct tSettings {
   /// larger ones: growth that steep shows already, and would take hours.
   double BudgetSeconds = 30;
   fs::path Trellin;
+  /// Measure only the rows whose name holds this text ("fpc sources" is the
+  /// corpus, "jobs" the -j figures); empty: all of them.
+  std::string Only;
+
+  bool Wanted(std::string_view Name) const { return Name.find(Only) != std::string_view::npos; }
 };
 
 /// One row's figures.
@@ -181,9 +187,11 @@ tSettings ParseArgs(int Argc, char** Argv) {
       S.BudgetSeconds = std::atof(Argv[++I]);
     else if (A == "--trellin" && I + 1 < Argc)
       S.Trellin = Argv[++I];
+    else if (A == "--only" && I + 1 < Argc)
+      S.Only = Argv[++I];
     else {
       std::fprintf(stderr, "usage: trellin_bench [--runs N] [--quick] [--budget SECONDS] "
-                           "[--trellin PATH]\n");
+                           "[--trellin PATH] [--only NAME]\n");
       std::exit(2);
     }
   }
@@ -210,16 +218,19 @@ int main(int Argc, char** Argv) {
               S.Runs);
   PrintHeader();
 
-  const tWorkSet Corpus = CorpusSet(Dir / "corpus");
-  if (!Corpus.Paths.empty()) {
+  const bool WithCorpus = S.Wanted("fpc sources") || S.Wanted("jobs");
+  const tWorkSet Corpus = WithCorpus ? CorpusSet(Dir / "corpus") : tWorkSet();
+  if (!Corpus.Paths.empty() && S.Wanted("fpc sources")) {
     const tRow Row = MeasureRow("fpc sources (" + std::to_string(Corpus.Paths.size()) + " files)",
                                 Corpus, S, false);
     Targets.Corpus(Corpus.Bytes / MB / Row.MedianSeconds);
   }
   for (const auto& Kind : InputKinds())
-    MeasureKind(Kind, Dir, S, Targets);
+    if (S.Wanted(Kind.Name))
+      MeasureKind(Kind, Dir, S, Targets);
 
-  MeasureJobs(Corpus, Dir / "corpus", S, Targets);
+  if (!Corpus.Paths.empty() && S.Wanted("jobs"))
+    MeasureJobs(Corpus, Dir / "corpus", S, Targets);
   Targets.Print();
   fs::remove_all(Dir);
 }
