@@ -42,27 +42,6 @@ constexpr tByteSet StartsWord =
 
 // --- Cursor and lookahead ---------------------------------------------------
 
-bool oFormater::NextToken() {
-  if (CurTok == 0)
-    return false;
-  CurTok = CurTok < Tokens.Count() ? CurTok + 1 : 0;
-  return CurTok != 0;
-}
-
-void oFormater::LoadToken() {
-  const tToken* T = Cur();
-  if (T == nullptr) {
-    TokText.clear();
-    TokKind = tkNone;
-    return;
-  }
-  // Appending to the emptied text is cheaper than the general assign.
-  const std::string_view Text = Tokens.GetText(*T);
-  TokText.clear();
-  TokText.append(Text);
-  TokKind = T->Kind;
-}
-
 const tToken* oFormater::PeekToken(int n) const {
   // Past the last token there is no place to count from.
   if (CurTok == 0)
@@ -223,9 +202,10 @@ void oFormater::EmitToken() {
     if (!T->IsReserved(rwNot) || !PeekSymbolIn(-1, TightBeforeNot))
       Blank();
   }
-  if (WouldJoin(TokText))
+  const std::string_view Text = TokText.View();
+  if (WouldJoin(Text))
     WriteBlank();
-  WriteText(TokText);
+  WriteText(Text);
   if (BlankAfter)
     WriteBlank();
   TokText.clear();
@@ -260,7 +240,7 @@ void oFormater::CopyUntilWord(std::uint8_t Code) {
     LoadToken();
     const bool Done = Cur()->IsReserved(Code);
     if (Section == 2 && Cur()->IsSymbol(syColon))
-      TokText = ": ";
+      TokText.Set(": ");
     Separate();
     EmitToken();
     if (Done)
@@ -273,7 +253,7 @@ void oFormater::CopyUntilSymbol(std::uint8_t Code) {
     LoadToken();
     const tToken* T = Cur();
     if ((Section == 5 || Section == 2) && T->IsSymbol(syColon))
-      TokText = ": ";
+      TokText.Set(": ");
     if (Section == 5 && T->IsReserved(rwEnd)) {
       // The END closes the field list: the main loop writes it.
       --CurTok;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/stacks.h"
+#include "formatter/token_text.h"
 #include "output/out_file.h"
 #include "parser/pascal_parser.h"
 
@@ -47,7 +48,7 @@ private:
   std::int32_t LineCount = 0;   ///< lines written so far
   tStrStack Names;              ///< names of the routines whose bodies are open
   std::int32_t CurTok = 0;      ///< 1-based position of the current token; 0 = none
-  std::string TokText;          ///< text to write for the current token (never cut)
+  tTokText TokText;             ///< text to write for the current token (never cut)
   /// The text written on the current line so far (comments aside). It is
   /// also the line's output buffer, so it is kept whole; whatever measures
   /// it reads only its first 255 characters.
@@ -69,8 +70,23 @@ private:
 
   // --- Cursor and lookahead (formatter_state.cpp) --------------------------
   const tToken* Cur() const { return Tokens.ItemAt(CurTok); }
-  bool NextToken();
-  void LoadToken();
+  // Both are called for every token.
+  bool NextToken() {
+    if (CurTok == 0)
+      return false;
+    CurTok = CurTok < Tokens.Count() ? CurTok + 1 : 0;
+    return CurTok != 0;
+  }
+  void LoadToken() {
+    const tToken* T = Cur();
+    if (T == nullptr) {
+      TokText.clear();
+      TokKind = tkNone;
+      return;
+    }
+    TokText.Set(Tokens.GetText(*T));
+    TokKind = T->Kind;
+  }
   /// The token n places from CurTok, or null past either end or when CurTok
   /// is null.
   const tToken* PeekToken(int n) const;
