@@ -90,7 +90,7 @@ std::uint8_t oFormater::IndentLevel() const {
 
 void oFormater::FlushLine() {
   if (Flushed < LineText.size()) {
-    Out->Write(std::string_view(LineText).substr(Flushed));
+    Out->Write(LineText.View().substr(Flushed));
     Flushed = LineText.size();
   }
 }

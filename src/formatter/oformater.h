@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/stacks.h"
+#include "formatter/line_text.h"
 #include "formatter/token_text.h"
 #include "output/out_file.h"
 #include "parser/pascal_parser.h"
@@ -52,7 +53,7 @@ private:
   /// The text written on the current line so far (comments aside). It is
   /// also the line's output buffer, so it is kept whole; whatever measures
   /// it reads only its first 255 characters.
-  std::string LineText;
+  tLineText LineText;
   std::size_t Flushed = 0; ///< how much of LineText has gone to Out
   char LastChar = 0;       ///< last character written on the current line; 0 at its start
   tOutFile* Out = nullptr; ///< OutFile of the run, looked up once
@@ -104,10 +105,7 @@ private:
       AfterBlank = false;
       return;
     }
-    if (S.size() == 1)
-      LineText.push_back(S.front());
-    else
-      LineText.append(S);
+    LineText.Append(S);
     Column = static_cast<std::uint8_t>(Column + S.size());
     AfterBlank = S.back() == ' ';
     LastChar = S.back();
