@@ -133,11 +133,6 @@ private:
   void WriteWordRemark(std::uint8_t Code);
   static void DecClamp(std::uint8_t& Counter);
   void EmitToken();
-  /// Whether Next written right after the line's last character would read
-  /// back as part of one lexeme with it: two words, ".." ":=" "<=" "<>" ">=",
-  /// a "(*" that opens a comment, or an integer and a period. EmitToken
-  /// writes a blank between them, so no rule ever changes the program so.
-  bool WouldJoin(std::string_view Next) const;
   void CopyTokens(int n);
   void CopyUntilWord(std::uint8_t Code);
   void CopyUntilSymbol(std::uint8_t Code);
