@@ -18,7 +18,11 @@ public:
   void Append(std::string_view S) {
     if (S.size() > Store.size() - Used)
       Grow(S.size());
-    std::memcpy(Store.data() + Used, S.data(), S.size());
+    // A symbol or blank is one character: a store is cheaper than a call.
+    if (S.size() == 1)
+      Store[Used] = S.front();
+    else
+      std::memcpy(Store.data() + Used, S.data(), S.size());
     Used += S.size();
   }
   void clear() { Used = 0; }
