@@ -89,7 +89,7 @@ const tToken* oFormater::PeekToken(int n) const {
   // Past the last token there is no place to count from.
   if (CurTok == 0)
     return nullptr;
-  return Tokens.ItemAt(CurTok + n);
+  return TokenAt(CurTok + n);
 }
 
 bool oFormater::PeekWord(int n, std::uint8_t& Code) const {

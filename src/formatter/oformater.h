@@ -34,22 +34,24 @@ public:
 
 private:
   // --- State (counters are 8-bit and wrap as such) -------------------------
-  std::uint8_t BlockDepth = 0;  ///< open statement blocks
-  std::uint8_t CaseDepth = 0;   ///< open CASE statements
-  std::uint8_t HangDepth = 0;   ///< continuation levels of the current line
-  std::uint8_t TokKind = 0;     ///< kind of the loaded token; 0 once emitted
-  std::uint8_t PrevKind = 0;    ///< kind of the last emitted token
-  std::uint8_t Column = 0;      ///< characters on the current line, modulo 256
-  std::uint8_t DeclLevel = 0;   ///< nesting of routine declarations
-  std::uint8_t RepeatDepth = 0; ///< open REPEAT statements
-  std::uint8_t Section = 0;     ///< 0 statements, 1 CONST, 2 TYPE, 3 VAR, 5 field list
-  std::uint8_t UnitPart = 0;    ///< 0, rwImplementation, rwInitialization or rwInterface
-  bool BlankLineDone = false;   ///< a separating empty line has just been written
-  bool AfterBlank = false;      ///< the last character written is a blank
-  std::int32_t LineCount = 0;   ///< lines written so far
-  tStrStack Names;              ///< names of the routines whose bodies are open
-  std::int32_t CurTok = 0;      ///< 1-based position of the current token; 0 = none
-  tTokText TokText;             ///< text to write for the current token (never cut)
+  std::uint8_t BlockDepth = 0;      ///< open statement blocks
+  std::uint8_t CaseDepth = 0;       ///< open CASE statements
+  std::uint8_t HangDepth = 0;       ///< continuation levels of the current line
+  std::uint8_t TokKind = 0;         ///< kind of the loaded token; 0 once emitted
+  std::uint8_t PrevKind = 0;        ///< kind of the last emitted token
+  std::uint8_t Column = 0;          ///< characters on the current line, modulo 256
+  std::uint8_t DeclLevel = 0;       ///< nesting of routine declarations
+  std::uint8_t RepeatDepth = 0;     ///< open REPEAT statements
+  std::uint8_t Section = 0;         ///< 0 statements, 1 CONST, 2 TYPE, 3 VAR, 5 field list
+  std::uint8_t UnitPart = 0;        ///< 0, rwImplementation, rwInitialization or rwInterface
+  bool BlankLineDone = false;       ///< a separating empty line has just been written
+  bool AfterBlank = false;          ///< the last character written is a blank
+  std::int32_t LineCount = 0;       ///< lines written so far
+  tStrStack Names;                  ///< names of the routines whose bodies are open
+  std::int32_t CurTok = 0;          ///< 1-based position of the current token; 0 = none
+  const tToken* FirstTok = nullptr; ///< the list's first token, set by FormatAll
+  std::uint32_t TokCount = 0;       ///< the list's length, set by FormatAll
+  tTokText TokText;                 ///< text to write for the current token (never cut)
   /// The text written on the current line so far (comments aside). It is
   /// also the line's output buffer, so it is kept whole; whatever measures
   /// it reads only its first 255 characters.
@@ -70,12 +72,18 @@ private:
   bool RepeatToken = false;
 
   // --- Cursor and lookahead (formatter_state.cpp) --------------------------
-  const tToken* Cur() const { return Tokens.ItemAt(CurTok); }
+  /// The token at a 1-based position, or null outside the list. Asked
+  /// several times for every token, so it reads the list's storage, which
+  /// stays put while the list is formatted, instead of going through ItemAt.
+  const tToken* TokenAt(std::int32_t Pos) const {
+    return static_cast<std::uint32_t>(Pos - 1) < TokCount ? &FirstTok[Pos - 1] : nullptr;
+  }
+  const tToken* Cur() const { return TokenAt(CurTok); }
   // Both are called for every token.
   bool NextToken() {
     if (CurTok == 0)
       return false;
-    CurTok = CurTok < Tokens.Count() ? CurTok + 1 : 0;
+    CurTok = static_cast<std::uint32_t>(CurTok) < TokCount ? CurTok + 1 : 0;
     return CurTok != 0;
   }
   void LoadToken() {
