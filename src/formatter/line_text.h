@@ -1,5 +1,5 @@
-// The text of the output line being built: a buffer that every written token
-// is appended to, kept small enough to be appended to inline.
+// The text of the output line being built: a growing buffer that every
+// written token and blank is appended to, inline.
 #pragma once
 
 #include <algorithm>
@@ -21,7 +21,7 @@ public:
     // A symbol or blank is one character: a store is cheaper than a call.
     if (S.size() == 1)
       Store[Used] = S.front();
-    else
+    else if (!S.empty()) // an empty view may hold no address for memcpy
       std::memcpy(Store.data() + Used, S.data(), S.size());
     Used += S.size();
   }

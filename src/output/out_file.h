@@ -31,8 +31,9 @@ public:
   void RewriteToMemory();
   void Write(std::string_view S) {
     // Called for every line: the common case, line ends kept and room in
-    // the buffer, is a copy.
-    if (LineEnd == tLineEnd::CrLf && S.size() < Limit - Used) {
+    // the buffer, is a copy (of something: an empty view may hold no
+    // address for memcpy).
+    if (LineEnd == tLineEnd::CrLf && !S.empty() && S.size() < Limit - Used) {
       std::memcpy(Buffer.get() + Used, S.data(), S.size());
       Used += S.size();
     } else {
