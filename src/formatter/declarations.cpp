@@ -73,8 +73,9 @@ void oFormater::FormatTypeDecl() {
 void oFormater::EmitPaddedTypeName() {
   // Two blanks and the name, padded together; a longer name is written whole.
   constexpr std::size_t TypeNameWidth = 14;
-  TokText.insert(0, "  ");
-  PadRight(TokText, TypeNameWidth);
+  std::string& Text = TokText.Edit();
+  Text.insert(0, "  ");
+  PadRight(Text, TypeNameWidth);
   EmitToken();
 }
 

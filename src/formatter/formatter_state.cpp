@@ -4,6 +4,7 @@
 
 #include "output/comment_writer.h"
 #include <algorithm>
+#include <array>
 
 namespace trellin {
 
@@ -15,6 +16,8 @@ constexpr std::string_view LevelMark = "{}";
 
 constexpr tCodeSet SpacedSymbols =
     CodeSet({syAssign, syGreaterEqual, syGreater, syLessEqual, syNotEqual});
+/// Among statements "=" compares, so it is spaced too.
+constexpr tCodeSet SpacedStatementSymbols = SpacedSymbols | CodeSet({syEqual});
 constexpr tCodeSet SpacedWords = CodeSet(
     {rwAnd, rwAs, rwDiv, rwDownto, rwIn, rwIs, rwMod, rwNot, rwOr, rwShl, rwShr, rwTo, rwXor});
 /// After these symbols NOT follows directly, without a blank before it.
@@ -33,41 +36,60 @@ constexpr bool IsEndOfWord(char Ch) {
          Ch == '_' || Ch == '\'';
 }
 
-/// Asked for every token written, so answered from tables.
-constexpr tByteSet EndsWord = ByteSetOf(IsEndOfWord);
-constexpr tByteSet StartsWord =
-    ByteSetOf([](char Ch) { return IsEndOfWord(Ch) || Ch == '#' || Ch == '$'; });
+// Whether two characters join is asked for every token written, so it is
+// answered from two tables: the class of the line's last character, and the
+// classes after which a first character joins.
+constexpr std::uint8_t AfterWord = 1, AfterPeriod = 2, AfterColonOrGreater = 4, AfterLess = 8,
+                       AfterLParen = 16;
+
+constexpr std::array<std::uint8_t, 256> LastCharClass = [] {
+  std::array<std::uint8_t, 256> Class{};
+  for (int Ch = 0; Ch < 256; ++Ch)
+    if (IsEndOfWord(static_cast<char>(Ch)))
+      Class[Ch] = AfterWord;
+  Class['.'] = AfterPeriod;
+  Class[':'] = Class['>'] = AfterColonOrGreater;
+  Class['<'] = AfterLess;
+  Class['('] = AfterLParen;
+  return Class;
+}();
+
+constexpr std::array<std::uint8_t, 256> JoinsAfter = [] {
+  std::array<std::uint8_t, 256> Classes{};
+  for (int Ch = 0; Ch < 256; ++Ch)
+    if (IsEndOfWord(static_cast<char>(Ch)) || Ch == '#' || Ch == '$')
+      Classes[Ch] = AfterWord;
+  Classes['.'] = AfterPeriod;                     // ".."
+  Classes['='] = AfterColonOrGreater | AfterLess; // ":=" ">=" "<="
+  Classes['>'] = AfterLess;                       // "<>"
+  Classes['*'] = AfterLParen;                     // "(*" would open a comment
+  return Classes;
+}();
+
+/// Whether Next written right after LastChar, the line's last character,
+/// would read back as part of one lexeme with it: two words, ".." ":=" "<="
+/// "<>" ">=", a "(*" that opens a comment, or an integer (PrevKind literal)
+/// and a period. EmitToken writes a blank between them, so no rule ever
+/// changes the program so.
+bool WouldJoin(char LastChar, std::uint8_t PrevKind, std::string_view Next) {
+  if (Next.empty())
+    return false;
+  if ((JoinsAfter[static_cast<unsigned char>(Next.front())] &
+       LastCharClass[static_cast<unsigned char>(LastChar)]) != 0)
+    return true;
+  // An integer and a period read back as a real number.
+  return PrevKind == tkLiteral && LastChar >= '0' && LastChar <= '9' && Next == ".";
+}
 
 } // namespace
 
 // --- Cursor and lookahead ---------------------------------------------------
 
-bool oFormater::NextToken() {
-  if (CurTok == 0)
-    return false;
-  CurTok = CurTok < Tokens.Count() ? CurTok + 1 : 0;
-  return CurTok != 0;
-}
-
-void oFormater::LoadToken() {
-  const tToken* T = Cur();
-  if (T == nullptr) {
-    TokText.clear();
-    TokKind = tkNone;
-    return;
-  }
-  // Appending to the emptied text is cheaper than the general assign.
-  const std::string_view Text = Tokens.GetText(*T);
-  TokText.clear();
-  TokText.append(Text);
-  TokKind = T->Kind;
-}
-
 const tToken* oFormater::PeekToken(int n) const {
   // Past the last token there is no place to count from.
   if (CurTok == 0)
     return nullptr;
-  return Tokens.ItemAt(CurTok + n);
+  return TokenAt(CurTok + n);
 }
 
 bool oFormater::PeekWord(int n, std::uint8_t& Code) const {
@@ -111,7 +133,7 @@ std::uint8_t oFormater::IndentLevel() const {
 
 void oFormater::FlushLine() {
   if (Flushed < LineText.size()) {
-    Out->Write(std::string_view(LineText).substr(Flushed));
+    Out->Write(LineText.View().substr(Flushed));
     Flushed = LineText.size();
   }
 }
@@ -186,46 +208,23 @@ void oFormater::DecClamp(std::uint8_t& Counter) {
     --Counter;
 }
 
-bool oFormater::WouldJoin(std::string_view Next) const {
-  if (Next.empty())
-    return false;
-  const char First = Next.front();
-  switch (LastChar) {
-  case '.':
-    return First == '.';
-  case ':':
-  case '>':
-    return First == '=';
-  case '<':
-    return First == '=' || First == '>';
-  case '(':
-    return First == '*'; // would open a comment
-  default:
-    break;
-  }
-  // An integer and a period read back as a real number.
-  if (PrevKind == tkLiteral && LastChar >= '0' && LastChar <= '9' && Next == ".")
-    return true;
-  return StartsWord[static_cast<unsigned char>(First)] &&
-         EndsWord[static_cast<unsigned char>(LastChar)];
-}
-
 void oFormater::EmitToken() {
   const tToken* T = Cur();
-  const tCodeSet Spaced = Section == 0 ? SpacedSymbols | CodeSet({syEqual}) : SpacedSymbols;
   bool BlankAfter = false;
-  if (T != nullptr && TokKind == tkSymbol && T->IsSymbolIn(Spaced)) {
-    WriteBlank();
-    BlankAfter = true;
-  }
-  if (T != nullptr && TokKind == tkReserved && T->IsReservedIn(SpacedWords)) {
+  if (T != nullptr && TokKind == tkSymbol) {
+    if (T->IsSymbolIn(Section == 0 ? SpacedStatementSymbols : SpacedSymbols)) {
+      WriteBlank();
+      BlankAfter = true;
+    }
+  } else if (T != nullptr && TokKind == tkReserved && T->IsReservedIn(SpacedWords)) {
     BlankAfter = true;
     if (!T->IsReserved(rwNot) || !PeekSymbolIn(-1, TightBeforeNot))
       Blank();
   }
-  if (WouldJoin(TokText))
+  const std::string_view Text = TokText.View();
+  if (WouldJoin(LastChar, PrevKind, Text))
     WriteBlank();
-  WriteText(TokText);
+  WriteText(Text);
   if (BlankAfter)
     WriteBlank();
   TokText.clear();
@@ -260,7 +259,7 @@ void oFormater::CopyUntilWord(std::uint8_t Code) {
     LoadToken();
     const bool Done = Cur()->IsReserved(Code);
     if (Section == 2 && Cur()->IsSymbol(syColon))
-      TokText = ": ";
+      TokText.Set(": ");
     Separate();
     EmitToken();
     if (Done)
@@ -273,7 +272,7 @@ void oFormater::CopyUntilSymbol(std::uint8_t Code) {
     LoadToken();
     const tToken* T = Cur();
     if ((Section == 5 || Section == 2) && T->IsSymbol(syColon))
-      TokText = ": ";
+      TokText.Set(": ");
     if (Section == 5 && T->IsReserved(rwEnd)) {
       // The END closes the field list: the main loop writes it.
       --CurTok;

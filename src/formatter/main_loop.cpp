@@ -19,7 +19,9 @@ void oFormater::FormatAll() {
   LastChar = 0;
   Out = &OutFile;
   Names.Done();
-  CurTok = Tokens.Count() > 0 ? 1 : 0;
+  FirstTok = Tokens.First();
+  TokCount = static_cast<std::uint32_t>(Tokens.Count());
+  CurTok = TokCount > 0 ? 1 : 0;
   TokText.clear();
   LineText.clear();
   Flushed = 0;

@@ -37,7 +37,7 @@ void oFormater::FormatModuleHeader() {
   NextToken();
   LoadToken();
   // The name comes back as the remark after the module's final END.
-  Names.Push(TokText);
+  Names.Push(TokText.View());
   EmitToken();
 }
 

@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "app/stacks.h"
+#include "formatter/line_text.h"
+#include "formatter/token_text.h"
 #include "output/out_file.h"
 #include "parser/pascal_parser.h"
 
@@ -32,26 +34,28 @@ public:
 
 private:
   // --- State (counters are 8-bit and wrap as such) -------------------------
-  std::uint8_t BlockDepth = 0;  ///< open statement blocks
-  std::uint8_t CaseDepth = 0;   ///< open CASE statements
-  std::uint8_t HangDepth = 0;   ///< continuation levels of the current line
-  std::uint8_t TokKind = 0;     ///< kind of the loaded token; 0 once emitted
-  std::uint8_t PrevKind = 0;    ///< kind of the last emitted token
-  std::uint8_t Column = 0;      ///< characters on the current line, modulo 256
-  std::uint8_t DeclLevel = 0;   ///< nesting of routine declarations
-  std::uint8_t RepeatDepth = 0; ///< open REPEAT statements
-  std::uint8_t Section = 0;     ///< 0 statements, 1 CONST, 2 TYPE, 3 VAR, 5 field list
-  std::uint8_t UnitPart = 0;    ///< 0, rwImplementation, rwInitialization or rwInterface
-  bool BlankLineDone = false;   ///< a separating empty line has just been written
-  bool AfterBlank = false;      ///< the last character written is a blank
-  std::int32_t LineCount = 0;   ///< lines written so far
-  tStrStack Names;              ///< names of the routines whose bodies are open
-  std::int32_t CurTok = 0;      ///< 1-based position of the current token; 0 = none
-  std::string TokText;          ///< text to write for the current token (never cut)
+  std::uint8_t BlockDepth = 0;      ///< open statement blocks
+  std::uint8_t CaseDepth = 0;       ///< open CASE statements
+  std::uint8_t HangDepth = 0;       ///< continuation levels of the current line
+  std::uint8_t TokKind = 0;         ///< kind of the loaded token; 0 once emitted
+  std::uint8_t PrevKind = 0;        ///< kind of the last emitted token
+  std::uint8_t Column = 0;          ///< characters on the current line, modulo 256
+  std::uint8_t DeclLevel = 0;       ///< nesting of routine declarations
+  std::uint8_t RepeatDepth = 0;     ///< open REPEAT statements
+  std::uint8_t Section = 0;         ///< 0 statements, 1 CONST, 2 TYPE, 3 VAR, 5 field list
+  std::uint8_t UnitPart = 0;        ///< 0, rwImplementation, rwInitialization or rwInterface
+  bool BlankLineDone = false;       ///< a separating empty line has just been written
+  bool AfterBlank = false;          ///< the last character written is a blank
+  std::int32_t LineCount = 0;       ///< lines written so far
+  tStrStack Names;                  ///< names of the routines whose bodies are open
+  std::int32_t CurTok = 0;          ///< 1-based position of the current token; 0 = none
+  const tToken* FirstTok = nullptr; ///< the list's first token, set by FormatAll
+  std::uint32_t TokCount = 0;       ///< the list's length, set by FormatAll
+  tTokText TokText;                 ///< text to write for the current token (never cut)
   /// The text written on the current line so far (comments aside). It is
   /// also the line's output buffer, so it is kept whole; whatever measures
   /// it reads only its first 255 characters.
-  std::string LineText;
+  tLineText LineText;
   std::size_t Flushed = 0; ///< how much of LineText has gone to Out
   char LastChar = 0;       ///< last character written on the current line; 0 at its start
   tOutFile* Out = nullptr; ///< OutFile of the run, looked up once
@@ -68,9 +72,30 @@ private:
   bool RepeatToken = false;
 
   // --- Cursor and lookahead (formatter_state.cpp) --------------------------
-  const tToken* Cur() const { return Tokens.ItemAt(CurTok); }
-  bool NextToken();
-  void LoadToken();
+  /// The token at a 1-based position, or null outside the list. Asked
+  /// several times for every token, so it reads the list's storage, which
+  /// stays put while the list is formatted, instead of going through ItemAt.
+  const tToken* TokenAt(std::int32_t Pos) const {
+    return static_cast<std::uint32_t>(Pos - 1) < TokCount ? &FirstTok[Pos - 1] : nullptr;
+  }
+  const tToken* Cur() const { return TokenAt(CurTok); }
+  // Both are called for every token.
+  bool NextToken() {
+    if (CurTok == 0)
+      return false;
+    CurTok = static_cast<std::uint32_t>(CurTok) < TokCount ? CurTok + 1 : 0;
+    return CurTok != 0;
+  }
+  void LoadToken() {
+    const tToken* T = Cur();
+    if (T == nullptr) {
+      TokText.clear();
+      TokKind = tkNone;
+      return;
+    }
+    TokText.Set(Tokens.GetText(*T));
+    TokKind = T->Kind;
+  }
   /// The token n places from CurTok, or null past either end or when CurTok
   /// is null.
   const tToken* PeekToken(int n) const;
@@ -88,10 +113,7 @@ private:
       AfterBlank = false;
       return;
     }
-    if (S.size() == 1)
-      LineText.push_back(S.front());
-    else
-      LineText.append(S);
+    LineText.Append(S);
     Column = static_cast<std::uint8_t>(Column + S.size());
     AfterBlank = S.back() == ' ';
     LastChar = S.back();
@@ -119,11 +141,6 @@ private:
   void WriteWordRemark(std::uint8_t Code);
   static void DecClamp(std::uint8_t& Counter);
   void EmitToken();
-  /// Whether Next written right after the line's last character would read
-  /// back as part of one lexeme with it: two words, ".." ":=" "<=" "<>" ">=",
-  /// a "(*" that opens a comment, or an integer and a period. EmitToken
-  /// writes a blank between them, so no rule ever changes the program so.
-  bool WouldJoin(std::string_view Next) const;
   void CopyTokens(int n);
   void CopyUntilWord(std::uint8_t Code);
   void CopyUntilSymbol(std::uint8_t Code);

@@ -68,7 +68,7 @@ std::uint8_t oFormater::FieldLevel(const tFieldList& List) const {
 
 void oFormater::WriteFieldSymbol() {
   if (Cur()->IsSymbolIn(BlankAfterSymbols))
-    TokText += ' ';
+    TokText.Edit() += ' ';
   EmitToken();
 }
 
@@ -377,8 +377,9 @@ bool oFormater::WriteParentList() {
 }
 
 void oFormater::WriteMemberWord() {
-  PadRight(TokText, MemberWordWidth);
-  TokText.insert(0, MemberIndent);
+  std::string& Text = TokText.Edit();
+  PadRight(Text, MemberWordWidth);
+  Text.insert(0, MemberIndent);
   EmitToken();
 }
 
@@ -395,9 +396,10 @@ void oFormater::WriteProperty() {
 }
 
 void oFormater::WriteClassEnd(std::uint8_t Word) {
-  TokText = "  END {";
-  TokText += ReservedText(Word);
-  TokText += '}';
+  std::string& Text = TokText.Edit();
+  Text = "  END {";
+  Text += ReservedText(Word);
+  Text += '}';
   EmitToken();
   CopyUntilSymbol(sySemicolon);
   NewLine();

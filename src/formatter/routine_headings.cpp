@@ -44,9 +44,9 @@ void oFormater::FormatRoutineHeader() {
   WriteLevelMarks();
   const bool Method = PeekSymbolIn(2, CodeSet({syPeriod}));
   if (Method)
-    PadRight(TokText, MethodWordWidth);
+    PadRight(TokText.Edit(), MethodWordWidth);
   else if (Cur()->IsReserved(rwFunction))
-    TokText += ' ';
+    TokText.Edit() += ' ';
   EmitToken();
   WriteBlank();
   if (Method)
@@ -58,7 +58,7 @@ void oFormater::FormatRoutineHeader() {
   if (UnitPart == rwInterface)
     DeclLevel = 0;
   else
-    Names.Push(TokText);
+    Names.Push(TokText.View());
   EmitToken();
   if (PeekSymbolIn(1, CodeSet({syLParen})))
     FormatParamList();
@@ -94,7 +94,7 @@ void oFormater::FormatParamList() {
     const tToken* T = Cur();
     if (T->IsReservedIn(CodeSet({rwVar, rwConst}))) {
       WriteBlanks(2u * Base);
-      PadRight(TokText, ParamWordWidth);
+      PadRight(TokText.Edit(), ParamWordWidth);
       EmitToken();
     } else if (T->Kind == tkReserved) {
       Separate();
@@ -115,7 +115,7 @@ void oFormater::FormatParamList() {
     } else if (T->Kind == tkSymbol) {
       EmitToken();
     } else {
-      if (LineText.find_first_not_of(' ') == std::string::npos)
+      if (LineText.View().find_first_not_of(' ') == std::string_view::npos)
         WriteBlanks(2u * NameLevel);
       else
         Separate();

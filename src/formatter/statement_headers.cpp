@@ -95,7 +95,7 @@ void oFormater::FormatDo() {
 }
 
 void oFormater::FormatHeader(std::uint8_t Terminator) {
-  std::string Line = LineText.substr(0, MeasuredLimit);
+  std::string Line(LineText.View().substr(0, MeasuredLimit));
   std::uint8_t Ands = 0, Ors = 0, Parens = 0;
   for (int n = 1;; ++n) {
     const tToken* T = PeekToken(n);

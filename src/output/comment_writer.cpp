@@ -2,8 +2,6 @@
 // 50, or on lines of their own, counting the line ends they add.
 #include "output/comment_writer.h"
 
-#include <algorithm>
-
 #include "output/out_file.h"
 
 namespace trellin {
@@ -48,6 +46,27 @@ std::uint8_t PlaceColumn(std::uint8_t S, std::uint8_t& Cur) {
   return S;
 }
 
+/// The line feeds of a text and the position of its last CR or LF.
+struct tBreaks {
+  std::int32_t LineFeeds = 0;
+  std::size_t Last = std::string_view::npos;
+};
+
+// Most comments are a line or two: the search jumps from one line feed to
+// the next, and only the text after the last one is searched for a CR.
+tBreaks FindBreaks(std::string_view Buf) {
+  tBreaks Breaks;
+  for (std::size_t At = Buf.find('\n'); At != std::string_view::npos; At = Buf.find('\n', At + 1)) {
+    ++Breaks.LineFeeds;
+    Breaks.Last = At;
+  }
+  const std::size_t From = Breaks.Last == std::string_view::npos ? 0 : Breaks.Last + 1;
+  const std::size_t Cr = Buf.substr(From).rfind('\r');
+  if (Cr != std::string_view::npos)
+    Breaks.Last = From + Cr;
+  return Breaks;
+}
+
 } // namespace
 
 void PutChar(char Ch) {
@@ -66,11 +85,11 @@ void PutNewLine() {
 // after writing it character by character.
 void PutChars(std::string_view Buf, std::uint8_t& Col) {
   OutFile.Write(Buf);
-  OutLines += static_cast<std::int32_t>(std::count(Buf.begin(), Buf.end(), '\n'));
-  const std::size_t LastBreak = Buf.find_last_of("\r\n");
+  const tBreaks Breaks = FindBreaks(Buf);
+  OutLines += Breaks.LineFeeds;
   const std::size_t After =
-      LastBreak == std::string_view::npos ? Buf.size() : Buf.size() - LastBreak - 1;
-  const std::uint8_t Base = LastBreak == std::string_view::npos ? Col : 0;
+      Breaks.Last == std::string_view::npos ? Buf.size() : Buf.size() - Breaks.Last - 1;
+  const std::uint8_t Base = Breaks.Last == std::string_view::npos ? Col : 0;
   Col = static_cast<std::uint8_t>(Base + After);
 }
 

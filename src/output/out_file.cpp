@@ -48,7 +48,7 @@ void tOutFile::Start() {
   PendingCr = false;
 }
 
-void tOutFile::Write(std::string_view S) {
+void tOutFile::WriteAny(std::string_view S) {
   if (Limit == 0) {
     RaiseIoError(EBADF);
   }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,7 +29,17 @@ public:
   void Rewrite();
   /// Collects the text in memory instead of a file (filter mode, tests).
   void RewriteToMemory();
-  void Write(std::string_view S);
+  void Write(std::string_view S) {
+    // Called for every line: the common case, line ends kept and room in
+    // the buffer, is a copy (of something: an empty view may hold no
+    // address for memcpy).
+    if (LineEnd == tLineEnd::CrLf && !S.empty() && S.size() < Limit - Used) {
+      std::memcpy(Buffer.get() + Used, S.data(), S.size());
+      Used += S.size();
+    } else {
+      WriteAny(S);
+    }
+  }
   void WriteChar(char Ch) {
     if (LineEnd == tLineEnd::Lf || Used >= Limit) {
       Write(std::string_view(&Ch, 1));
@@ -55,6 +66,8 @@ public:
 
 private:
   void Start();
+  /// Write for every case: a closed file, Lf line ends, a full buffer.
+  void WriteAny(std::string_view S);
   void Append(std::string_view S);
   void WriteTranslated(std::string_view S);
   void Flush();

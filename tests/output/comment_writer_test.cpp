@@ -170,8 +170,8 @@ TEST(PutCharsTest, CountsLineFeedsAndRestartsTheColumnAfterEitherBreak) {
     std::string Text;
     std::uint8_t Col;
     std::int32_t Lines;
-  } const Cases[] = {
-      {"abc", 13, 0}, {"a\rbc", 2, 0}, {"a\nbc", 2, 1}, {"a\r\n\nb", 1, 2}, {"ab\r", 0, 0}};
+  } const Cases[] = {{"abc", 13, 0},     {"a\rbc", 2, 0}, {"a\nbc", 2, 1},
+                     {"a\r\n\nb", 1, 2}, {"ab\r", 0, 0},  {"a\nb\rcd", 2, 1}};
   for (const auto& C : Cases) {
     OutFile.RewriteToMemory();
     OutLines = 0;
