@@ -40,13 +40,15 @@ constexpr bool IsEndOfWord(char Ch) {
 // answered from two tables: the class of the line's last character, and the
 // classes after which a first character joins.
 constexpr std::uint8_t AfterWord = 1, AfterPeriod = 2, AfterColonOrGreater = 4, AfterLess = 8,
-                       AfterLParen = 16;
+                       AfterLParen = 16, AfterDigit = 32;
 
 constexpr std::array<std::uint8_t, 256> LastCharClass = [] {
   std::array<std::uint8_t, 256> Class{};
   for (int Ch = 0; Ch < 256; ++Ch)
     if (IsEndOfWord(static_cast<char>(Ch)))
       Class[Ch] = AfterWord;
+  for (int Ch = '0'; Ch <= '9'; ++Ch)
+    Class[Ch] |= AfterDigit;
   Class['.'] = AfterPeriod;
   Class[':'] = Class['>'] = AfterColonOrGreater;
   Class['<'] = AfterLess;
@@ -59,7 +61,7 @@ constexpr std::array<std::uint8_t, 256> JoinsAfter = [] {
   for (int Ch = 0; Ch < 256; ++Ch)
     if (IsEndOfWord(static_cast<char>(Ch)) || Ch == '#' || Ch == '$')
       Classes[Ch] = AfterWord;
-  Classes['.'] = AfterPeriod;                     // ".."
+  Classes['.'] = AfterPeriod | AfterDigit;        // ".." and, after an integer, "1."
   Classes['='] = AfterColonOrGreater | AfterLess; // ":=" ">=" "<="
   Classes['>'] = AfterLess;                       // "<>"
   Classes['*'] = AfterLParen;                     // "(*" would open a comment
@@ -74,11 +76,13 @@ constexpr std::array<std::uint8_t, 256> JoinsAfter = [] {
 bool WouldJoin(char LastChar, std::uint8_t PrevKind, std::string_view Next) {
   if (Next.empty())
     return false;
-  if ((JoinsAfter[static_cast<unsigned char>(Next.front())] &
-       LastCharClass[static_cast<unsigned char>(LastChar)]) != 0)
-    return true;
-  // An integer and a period read back as a real number.
-  return PrevKind == tkLiteral && LastChar >= '0' && LastChar <= '9' && Next == ".";
+  const std::uint8_t Joins = JoinsAfter[static_cast<unsigned char>(Next.front())] &
+                             LastCharClass[static_cast<unsigned char>(LastChar)];
+  // A digit and a period only join when they are an integer and a period
+  // alone, which would read back as a real number.
+  if (Joins == AfterDigit)
+    return PrevKind == tkLiteral && Next.size() == 1;
+  return Joins != 0;
 }
 
 } // namespace
@@ -208,31 +212,48 @@ void oFormater::DecClamp(std::uint8_t& Counter) {
     --Counter;
 }
 
-void oFormater::EmitToken() {
-  const tToken* T = Cur();
-  bool BlankAfter = false;
-  if (T != nullptr && TokKind == tkSymbol) {
-    if (T->IsSymbolIn(Section == 0 ? SpacedStatementSymbols : SpacedSymbols)) {
-      WriteBlank();
-      BlankAfter = true;
-    }
-  } else if (T != nullptr && TokKind == tkReserved && T->IsReservedIn(SpacedWords)) {
-    BlankAfter = true;
-    if (!T->IsReserved(rwNot) || !PeekSymbolIn(-1, TightBeforeNot))
-      Blank();
-  }
+inline bool oFormater::IsSpaced(const tToken& T) const {
+  if (TokKind == tkSymbol)
+    return T.IsSymbolIn(Section == 0 ? SpacedStatementSymbols : SpacedSymbols);
+  return TokKind == tkReserved && T.IsReservedIn(SpacedWords);
+}
+
+oFormater::tSpacing oFormater::SpacingOf(const tToken& T) const {
+  if (!IsSpaced(T))
+    return {};
+  // A word's blank before is only written where there is none yet.
+  const bool Before = TokKind == tkSymbol ||
+                      (!AfterBlank && (!T.IsReserved(rwNot) || !PeekSymbolIn(-1, TightBeforeNot)));
+  return {Before, true};
+}
+
+inline void oFormater::WriteToken(tSpacing Spacing) {
   const std::string_view Text = TokText.View();
-  if (WouldJoin(LastChar, PrevKind, Text))
-    WriteBlank();
-  WriteText(Text);
-  if (BlankAfter)
-    WriteBlank();
+  const bool BlankBefore = Spacing.Before || WouldJoin(LastChar, PrevKind, Text);
+  // Text stays valid: clearing only drops the view, and a changed text's
+  // string stays until the next edit.
   TokText.clear();
   PrevKind = TokKind;
   TokKind = tkNone;
+  WriteSpaced(BlankBefore, Text, Spacing.After);
+}
 
-  if (T == nullptr || !T->HasComments)
-    return;
+void oFormater::EmitToken() {
+  const tToken* T = Cur();
+  // Most tokens have no blanks of their own and no comments: that path
+  // calls nothing but the rare growing of the line.
+  if (T != nullptr && (T->HasComments || IsSpaced(*T)))
+    return EmitSpecialToken(*T);
+  WriteToken({});
+}
+
+void oFormater::EmitSpecialToken(const tToken& T) {
+  WriteToken(SpacingOf(T));
+  if (T.HasComments)
+    EmitComments();
+}
+
+void oFormater::EmitComments() {
   IndentCol = static_cast<std::uint8_t>(2 * IndentLevel());
   // The comment writer writes straight to the file: the line goes first.
   FlushLine();

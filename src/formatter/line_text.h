@@ -11,26 +11,71 @@
 namespace trellin {
 
 /// Appending is called for every token and blank, so its common case is a
-/// bounds test and a copy; the storage only ever grows, to the longest line
-/// of the run, and is never cut.
+/// bounds test and a few fixed-size moves, with no call; the storage only
+/// ever grows, to the longest line of the run, and is never cut.
 class tLineText {
 public:
-  void Append(std::string_view S) {
-    if (S.size() > Store.size() - Used)
-      Grow(S.size());
-    // A symbol or blank is one character: a store is cheaper than a call.
-    if (S.size() == 1)
-      Store[Used] = S.front();
-    else if (!S.empty()) // an empty view may hold no address for memcpy
-      std::memcpy(Store.data() + Used, S.data(), S.size());
-    Used += S.size();
+  void Append(std::string_view S) { Append(false, S, false); }
+  /// Appends S with a blank before it and one after it where asked: a token
+  /// and its blanks in one step.
+  void Append(bool BlankBefore, std::string_view S, bool BlankAfter) {
+    const std::size_t End = Used + BlankBefore + S.size() + BlankAfter;
+    // One byte of room stays past the end, so that the blanks are stored
+    // whether they are asked for or not: a blank not asked for is overwritten
+    // by the text or lies past the end.
+    if (End >= Store.size() || S.size() > ShortText)
+      return AppendAny(BlankBefore, S, BlankAfter);
+    char* At = Store.data() + Used;
+    At[0] = ' ';
+    At += BlankBefore;
+    CopyShort(At, S.data(), S.size());
+    At[S.size()] = ' ';
+    // Written last: the characters stored above could alias Used.
+    Used = End;
   }
   void clear() { Used = 0; }
   std::size_t size() const { return Used; }
   std::string_view View() const { return {Store.data(), Used}; }
 
 private:
-  void Grow(std::size_t More) { Store.resize(std::max({Store.size() * 2, Used + More, MinSize})); }
+  /// Texts up to this long are copied without a call.
+  static constexpr std::size_t ShortText = 16;
+
+  /// Append for every case: a long text, or one that needs more storage.
+  /// Out of line, so that the common append calls nothing.
+  [[gnu::noinline]] void AppendAny(bool BlankBefore, std::string_view S, bool BlankAfter) {
+    const std::size_t End = Used + BlankBefore + S.size() + BlankAfter;
+    if (End >= Store.size())
+      Store.resize(std::max({Store.size() * 2, End + 1, MinSize}));
+    char* At = Store.data() + Used;
+    if (BlankBefore)
+      *At++ = ' ';
+    if (!S.empty()) // an empty view may hold no address for memcpy
+      std::memcpy(At, S.data(), S.size());
+    if (BlankAfter)
+      At[S.size()] = ' ';
+    Used = End;
+  }
+  /// Copies up to ShortText bytes by two overlapping moves of a fixed size,
+  /// which cost less than a call. An empty text is not read at all.
+  static void CopyShort(char* To, const char* From, std::size_t Size) {
+    if (Size >= 8)
+      CopyEnds<8>(To, From, Size);
+    else if (Size >= 4)
+      CopyEnds<4>(To, From, Size);
+    else if (Size >= 2)
+      CopyEnds<2>(To, From, Size);
+    else if (Size == 1)
+      *To = *From;
+  }
+  /// Copies Size bytes, N <= Size <= 2 * N, as its first and its last N.
+  template <std::size_t N> static void CopyEnds(char* To, const char* From, std::size_t Size) {
+    char Head[N], Tail[N];
+    std::memcpy(Head, From, N);
+    std::memcpy(Tail, From + Size - N, N);
+    std::memcpy(To, Head, N);
+    std::memcpy(To + Size - N, Tail, N);
+  }
 
   static constexpr std::size_t MinSize = 256;
   std::string Store; ///< all of it is room; the text is its first Used bytes

@@ -108,15 +108,23 @@ private:
 
   // --- Writing (formatter_state.cpp) ---------------------------------------
   std::uint8_t IndentLevel() const;
-  void WriteText(std::string_view S) {
-    if (S.empty()) {
+  void WriteText(std::string_view S) { WriteSpaced(false, S, false); }
+  /// Writes S with a blank before it and one after it where asked; the
+  /// same as writing the three in turn.
+  void WriteSpaced(bool BlankBefore, std::string_view S, bool BlankAfter) {
+    Column = static_cast<std::uint8_t>(Column + BlankBefore + S.size() + BlankAfter);
+    if (BlankAfter) {
+      AfterBlank = true;
+      LastChar = ' ';
+    } else if (!S.empty()) {
+      AfterBlank = S.back() == ' ';
+      LastChar = S.back();
+    } else {
       AfterBlank = false;
-      return;
+      if (BlankBefore)
+        LastChar = ' ';
     }
-    LineText.Append(S);
-    Column = static_cast<std::uint8_t>(Column + S.size());
-    AfterBlank = S.back() == ' ';
-    LastChar = S.back();
+    LineText.Append(BlankBefore, S, BlankAfter);
   }
   /// Hands the part of LineText not yet written to Out.
   void FlushLine();
@@ -140,7 +148,24 @@ private:
   void WriteRemark(std::string_view Text);
   void WriteWordRemark(std::uint8_t Code);
   static void DecClamp(std::uint8_t& Counter);
+  /// Writes the current token with the blanks its kind and the line ask for
+  /// and then the comments that follow it.
   void EmitToken();
+  /// The blanks a token is written with by its own kind.
+  struct tSpacing {
+    bool Before = false;
+    bool After = false;
+  };
+  /// Whether T, the current token, is a symbol or word written with blanks.
+  bool IsSpaced(const tToken& T) const;
+  tSpacing SpacingOf(const tToken& T) const;
+  /// Writes the current token's text with Spacing and the blank that keeps
+  /// it from joining the line's last lexeme, and moves past it.
+  void WriteToken(tSpacing Spacing);
+  /// EmitToken for a token with blanks of its own or comments after it.
+  void EmitSpecialToken(const tToken& T);
+  /// Writes the comments that follow the current token.
+  void EmitComments();
   void CopyTokens(int n);
   void CopyUntilWord(std::uint8_t Code);
   void CopyUntilSymbol(std::uint8_t Code);

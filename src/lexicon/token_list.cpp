@@ -58,25 +58,6 @@ std::int32_t tTokenList::IndexOf(const tToken* Token) const {
   return static_cast<std::int32_t>(Token - Begin) + 1;
 }
 
-std::string_view tTokenList::GetText(const tToken& Token) const {
-  switch (Token.Kind) {
-  case tkReserved:
-    return ReservedText(Token.Code);
-  case tkDirective:
-    return DirectiveText(Token.Code);
-  case tkTypeName:
-    return TypeNameText(Token.Code);
-  case tkSymbol:
-    return SymbolText(Token.Code);
-  case tkIdentifier:
-  case tkLiteral:
-    return Dictionary.Text(Token.Entry);
-  case tkNone:
-    break;
-  }
-  return {};
-}
-
 void tTokenList::AppendGrowing(const tToken& Token) {
   Items.push_back(Token);
 }

@@ -74,8 +74,25 @@ public:
 
   /// The text written for a token: the word table's text for words and
   /// symbols, the dictionary entry's for identifiers and literals, empty for
-  /// the anchor.
-  std::string_view GetText(const tToken& Token) const;
+  /// the anchor. Asked for every token formatted, so answered inline.
+  std::string_view GetText(const tToken& Token) const {
+    switch (Token.Kind) {
+    case tkReserved:
+      return ReservedText(Token.Code);
+    case tkDirective:
+      return DirectiveText(Token.Code);
+    case tkTypeName:
+      return TypeNameText(Token.Code);
+    case tkSymbol:
+      return SymbolText(Token.Code);
+    case tkIdentifier:
+    case tkLiteral:
+      return Dictionary.Text(Token.Entry);
+    case tkNone:
+      break;
+    }
+    return {};
+  }
 
   tDictionary& Dict() { return Dictionary; }
   const tDictionary& Dict() const { return Dictionary; }

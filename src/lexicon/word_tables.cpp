@@ -11,7 +11,6 @@
 #include "lexicon/ascii_fold.h"
 
 namespace trellin {
-namespace {
 
 // Each table lists its words in the order of the matching enumeration in
 // word_tables.h; index 0 is the "none" code.
@@ -38,6 +37,8 @@ constexpr std::array<std::string_view, tnWord + 1> TypeNameTexts = {
     "", "BOOLEAN", "BYTE", "CHAR", "COMP", "DOUBLE", "EXTENDED", "INTEGER",
     "LongINT", "PChar", "POINTER", "REAL", "ShortINT", "SINGLE", "WORD"};
 // clang-format on
+
+namespace {
 
 // The word tables are alphabetical; a word slipped out of place would shift
 // every code after it.
@@ -163,11 +164,6 @@ constexpr bool CoversTwoCharSymbols() {
 }
 static_assert(CoversTwoCharSymbols());
 
-template <std::size_t N>
-std::string_view TextOf(const std::array<std::string_view, N>& Texts, std::uint8_t Code) {
-  return Code < N ? Texts[Code] : std::string_view();
-}
-
 constexpr tCodeSet DelphiReserved = CodeSet(
     {rwAs, rwClass, rwExcept, rwFinally, rwInitialization, rwIs, rwOn, rwProperty, rwRaise, rwTry});
 constexpr tCodeSet DelphiDirectives =
@@ -178,19 +174,6 @@ constexpr tCodeSet EndRemarkWords =
              rwObject, rwProcedure, rwProgram, rwRecord, rwTry, rwUnit, rwWhile, rwWith});
 
 } // namespace
-
-std::string_view ReservedText(std::uint8_t Code) {
-  return TextOf(ReservedTexts, Code);
-}
-std::string_view DirectiveText(std::uint8_t Code) {
-  return TextOf(DirectiveTexts, Code);
-}
-std::string_view SymbolText(std::uint8_t Code) {
-  return TextOf(SymbolTexts, Code);
-}
-std::string_view TypeNameText(std::uint8_t Code) {
-  return TextOf(TypeNameTexts, Code);
-}
 
 WordTable FindWord(std::string_view Word, std::uint8_t& Code) {
   return WordIndex.Find(FoldWord(Word), Code);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
@@ -59,11 +60,33 @@ constexpr bool InSet(tCodeSet S, std::uint8_t Code) {
   return Code < 64 && ((S >> Code) & 1) != 0;
 }
 
-/// The text that is written for a code; code 0 gives the empty text.
-std::string_view ReservedText(std::uint8_t Code);
-std::string_view DirectiveText(std::uint8_t Code);
-std::string_view SymbolText(std::uint8_t Code);
-std::string_view TypeNameText(std::uint8_t Code);
+/// The texts of each vocabulary by code, listed in word_tables.cpp; index 0
+/// is the empty text of the "none" code.
+extern const std::array<std::string_view, rwXor + 1> ReservedTexts;
+extern const std::array<std::string_view, drWrite + 1> DirectiveTexts;
+extern const std::array<std::string_view, syStar + 1> SymbolTexts;
+extern const std::array<std::string_view, tnWord + 1> TypeNameTexts;
+
+/// The text of Code in Texts; a code past the table gives the empty text.
+template <std::size_t N>
+std::string_view TextOf(const std::array<std::string_view, N>& Texts, std::uint8_t Code) {
+  return Code < N ? Texts[Code] : std::string_view();
+}
+
+/// The text that is written for a code; code 0 gives the empty text. Asked
+/// for every token written, so answered inline.
+inline std::string_view ReservedText(std::uint8_t Code) {
+  return TextOf(ReservedTexts, Code);
+}
+inline std::string_view DirectiveText(std::uint8_t Code) {
+  return TextOf(DirectiveTexts, Code);
+}
+inline std::string_view SymbolText(std::uint8_t Code) {
+  return TextOf(SymbolTexts, Code);
+}
+inline std::string_view TypeNameText(std::uint8_t Code) {
+  return TextOf(TypeNameTexts, Code);
+}
 
 /// Case-insensitive lookups (ASCII letters only); Code is 0 exactly when the
 /// result is false.

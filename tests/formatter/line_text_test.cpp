@@ -1,0 +1,60 @@
+// Tests of the output line buffer: texts of every copy size, the blanks
+// around them, long texts, and growth past the first storage.
+#include "formatter/line_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace trellin {
+namespace {
+
+// Each length from empty to past the short-copy limit goes through another
+// branch of the copy; the blanks around it are asked for in every pairing.
+TEST(LineText, AppendsEveryLengthWithItsBlanks) {
+  const std::string Letters = "abcdefghijklmnopqrstu";
+  for (std::size_t Length = 0; Length <= Letters.size(); ++Length) {
+    for (int Blanks = 0; Blanks < 4; ++Blanks) {
+      const bool Before = (Blanks & 1) != 0, After = (Blanks & 2) != 0;
+      tLineText Line;
+      Line.Append("x");
+      Line.Append(Before, std::string_view(Letters).substr(0, Length), After);
+      Line.Append("y");
+      const std::string Expected = "x" + std::string(Before ? " " : "") +
+                                   Letters.substr(0, Length) + (After ? " " : "") + "y";
+      EXPECT_EQ(Line.View(), Expected) << "length " << Length << ", blanks " << Blanks;
+    }
+  }
+}
+
+// A blank that is not asked for must not show: it is stored past the end
+// and the next text overwrites it.
+TEST(LineText, BlankNotAskedForLeavesNoTrace) {
+  tLineText Line;
+  Line.Append(false, "ab", false);
+  Line.Append(false, "", false);
+  Line.Append(false, "cd", false);
+  EXPECT_EQ(Line.View(), "abcd");
+  EXPECT_EQ(Line.size(), 4u);
+}
+
+// A line far longer than the first storage keeps every character, whether
+// it grows by short pieces or by one long one, and starts afresh on clear.
+TEST(LineText, GrowsPastItsStorageAndClears) {
+  tLineText Line;
+  std::string Expected;
+  for (int I = 0; I < 300; ++I) {
+    Line.Append(true, "abc", false);
+    Expected += " abc";
+  }
+  const std::string Long(1000, 'z');
+  Line.Append(false, Long, true);
+  Expected += Long + " ";
+  EXPECT_EQ(Line.View(), Expected);
+  Line.clear();
+  Line.Append("q");
+  EXPECT_EQ(Line.View(), "q");
+}
+
+} // namespace
+} // namespace trellin
