@@ -88,13 +88,8 @@ private:
   }
   void LoadToken() {
     const tToken* T = Cur();
-    if (T == nullptr) {
-      TokText.clear();
-      TokKind = tkNone;
-      return;
-    }
-    TokText.Set(Tokens.GetText(*T));
-    TokKind = T->Kind;
+    TokText.Set(T != nullptr ? Tokens.GetText(*T) : std::string_view());
+    TokKind = T != nullptr ? T->Kind : tkNone;
   }
   /// The token n places from CurTok, or null past either end or when CurTok
   /// is null.

@@ -76,21 +76,18 @@ public:
   /// symbols, the dictionary entry's for identifiers and literals, empty for
   /// the anchor. Asked for every token formatted, so answered inline.
   std::string_view GetText(const tToken& Token) const {
-    switch (Token.Kind) {
-    case tkReserved:
-      return ReservedText(Token.Code);
-    case tkDirective:
-      return DirectiveText(Token.Code);
-    case tkTypeName:
-      return TypeNameText(Token.Code);
-    case tkSymbol:
-      return SymbolText(Token.Code);
-    case tkIdentifier:
-    case tkLiteral:
+    // Tested in the order of how often they come: most tokens are names,
+    // numbers and symbols.
+    if (Token.Kind == tkIdentifier || Token.Kind == tkLiteral)
       return Dictionary.Text(Token.Entry);
-    case tkNone:
-      break;
-    }
+    if (Token.Kind == tkSymbol)
+      return SymbolText(Token.Code);
+    if (Token.Kind == tkReserved)
+      return ReservedText(Token.Code);
+    if (Token.Kind == tkDirective)
+      return DirectiveText(Token.Code);
+    if (Token.Kind == tkTypeName)
+      return TypeNameText(Token.Code);
     return {};
   }
 
