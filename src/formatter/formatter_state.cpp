@@ -218,6 +218,15 @@ inline bool oFormater::IsSpaced(const tToken& T) const {
   return TokKind == tkReserved && T.IsReservedIn(SpacedWords);
 }
 
+inline bool oFormater::MayBeSpaced(const tToken& T) const {
+  // The statements' symbols hold every spaced symbol: the section is left
+  // to SpacingOf, off the common path.
+  static_assert((SpacedSymbols & ~SpacedStatementSymbols) == 0);
+  if (TokKind == tkSymbol)
+    return T.IsSymbolIn(SpacedStatementSymbols);
+  return TokKind == tkReserved && T.IsReservedIn(SpacedWords);
+}
+
 oFormater::tSpacing oFormater::SpacingOf(const tToken& T) const {
   if (!IsSpaced(T))
     return {};
@@ -242,7 +251,7 @@ void oFormater::EmitToken() {
   const tToken* T = Cur();
   // Most tokens have no blanks of their own and no comments: that path
   // calls nothing but the rare growing of the line.
-  if (T != nullptr && (T->HasComments || IsSpaced(*T)))
+  if (T != nullptr && (T->HasComments || MayBeSpaced(*T)))
     return EmitSpecialToken(*T);
   WriteToken({});
 }
