@@ -23,6 +23,12 @@ constexpr bool IsHexDigit(char Up) {
   return IsDigit(Up) || (Up >= 'A' && Up <= 'F');
 }
 
+// Whether Next, as PeekPlain gives it, ends the digits of a number for
+// certain: neither a fraction nor an exponent follows.
+bool EndsNumber(int Next) {
+  return Next >= 0 && Next != '.' && FoldChar(static_cast<char>(Next)) != 'E';
+}
+
 bool EndsWithStarParen(const std::string& S) {
   return S.size() >= 2 && S[S.size() - 2] == '*' && S.back() == ')';
 }
@@ -115,9 +121,7 @@ void oParser::Scan() {
       break;
     default:
       if (IsDigit(Up)) {
-        Lexeme.assign(1, Ch);
-        ReadNumber();
-        DoNumber(Lexeme);
+        ScanNumber(Ch);
       } else if (IsWordChar(Up)) {
         ScanWord(Ch);
       } else {
@@ -134,6 +138,13 @@ void oParser::Scan() {
 
 void oParser::ScanWord(char First) {
   WordStart = Position - 1;
+  const std::string_view Word = TakeLexeme(First, WordChars);
+  if (!Word.empty())
+    return DoWord(Word);
+  ScanSplitWord(First);
+}
+
+void oParser::ScanSplitWord(char First) {
   const std::string_view Run = TakeRun(WordChars);
   // A run that a plain character ends holds the whole word.
   if (PeekPlain() < 0) {
@@ -156,6 +167,18 @@ void oParser::ScanWord(char First) {
     Lexeme += Run;
   }
   DoWord(Whole.empty() ? std::string_view(Lexeme) : Whole);
+}
+
+void oParser::ScanNumber(char First) {
+  const std::string_view Run = TakeLexeme(First, Digits);
+  if (!Run.empty() && EndsNumber(PeekPlain()))
+    return DoNumber(Run);
+  if (Run.empty())
+    Lexeme.assign(1, First);
+  else
+    Lexeme.assign(Run);
+  ReadNumber();
+  DoNumber(Lexeme);
 }
 
 void oParser::ScanPairSymbol(char First) {
@@ -281,8 +304,7 @@ void oParser::ReadRun(const tByteSet& Chars) {
 
 void oParser::ReadNumber() {
   ReadRun(Digits);
-  const int Next = PeekPlain();
-  if (Next >= 0 && Next != '.' && FoldChar(static_cast<char>(Next)) != 'E')
+  if (EndsNumber(PeekPlain()))
     return;
   char Ch = GetChar();
   if (Ch == '.') {

@@ -73,6 +73,14 @@ public:
     const unsigned char Ch = Buffer[Index];
     return IsPlain(Ch) ? Ch : -1;
   }
+  /// The lexeme that begins with First, the character that GetChar has just
+  /// delivered from the block, and goes on with the bytes in Keep: consumed
+  /// as TakeRun would consume its rest, and returned as one view of the held
+  /// text, when it lies whole in the loaded block and a plain byte not in
+  /// Keep ends it, and nothing is skipped. Empty, and nothing consumed,
+  /// otherwise. The common word or number costs one pass over its bytes and
+  /// no copy this way.
+  std::string_view TakeLexeme(char First, const tByteSet& Keep);
   /// Ch followed by Run, a view that TakeRun returned, as one view of the
   /// held text when the byte before Run is Ch: a lexeme without a copy.
   /// Empty when it is not, or when Run is empty.
@@ -233,6 +241,21 @@ inline std::string_view tZBuffer::TakeRun(const tByteSet& Keep, std::size_t Limi
     }
   }
   return TakeLongRun(Keep, Limit);
+}
+
+inline std::string_view tZBuffer::TakeLexeme(char First, const tByteSet& Keep) {
+  if (!PushBack.empty() || Index == 0 || Index >= LastByte ||
+      Buffer[Index - 1] != static_cast<unsigned char>(First) || !OnlyPlainIn(Keep))
+    return {};
+  const std::uint16_t End = PlainEnd(Keep, LastByte, true);
+  if (End >= LastByte || !IsPlain(Buffer[End]))
+    return {};
+  const auto* From = reinterpret_cast<const char*>(Buffer + Index - 1);
+  const std::size_t Length = End - Index + 1u;
+  Position += End - Index;
+  Index = End;
+  LastChar = From[Length - 1];
+  return {From, Length};
 }
 
 } // namespace trellin
