@@ -2,6 +2,7 @@
 // lexeme that it starts.
 #include "parser/scanner.h"
 
+#include <array>
 #include <utility>
 
 #include "lexicon/ascii_fold.h"
@@ -48,6 +49,59 @@ constexpr std::string_view LexemeStarts = "+-*/=^,;[])@({:><.$#'";
 constexpr tByteSet OtherChars = RunSet([](char Ch) {
   return !IsWordChar(FoldChar(Ch)) && LexemeStarts.find(Ch) == LexemeStarts.npos;
 });
+/// What a character starts, as Scan dispatches on it.
+enum class tLead : std::uint8_t {
+  Other,
+  Symbol,
+  Paren,
+  Brace,
+  PairSymbol,
+  HexNumber,
+  CharCode,
+  Quote,
+  Digit,
+  Word,
+};
+
+constexpr tLead LeadOfChar(char Ch) {
+  switch (Ch) {
+  case '(':
+    return tLead::Paren;
+  case '{':
+    return tLead::Brace;
+  case ':':
+  case '>':
+  case '<':
+  case '.':
+    return tLead::PairSymbol;
+  case '$':
+    return tLead::HexNumber;
+  case '#':
+    return tLead::CharCode;
+  case '\'':
+    return tLead::Quote;
+  default:
+    break;
+  }
+  if (LexemeStarts.find(Ch) != LexemeStarts.npos)
+    return tLead::Symbol;
+  if (IsDigit(Ch))
+    return tLead::Digit;
+  return IsWordChar(FoldChar(Ch)) ? tLead::Word : tLead::Other;
+}
+
+// Scan asks for every character: one look in a table answers.
+constexpr std::array<tLead, 256> Leads = [] {
+  std::array<tLead, 256> Table{};
+  for (int B = 0; B < 256; ++B)
+    Table[B] = LeadOfChar(static_cast<char>(B));
+  return Table;
+}();
+
+tLead LeadOf(char Ch) {
+  return Leads[static_cast<unsigned char>(Ch)];
+}
+
 constexpr tByteSet NotBrace = RunSet([](char Ch) { return Ch != '}'; });
 constexpr tByteSet NotStar = RunSet([](char Ch) { return Ch != '*'; });
 constexpr tByteSet NotQuote = RunSet([](char Ch) { return Ch != '\''; });
@@ -80,58 +134,44 @@ void oParser::NoMoreText() {
 void oParser::Scan() {
   while (!EndReached) {
     const char Ch = GetChar();
-    const char Up = FoldChar(Ch);
-    switch (Up) {
-    case '+':
-    case '-':
-    case '*':
-    case '/':
-    case '=':
-    case '^':
-    case ',':
-    case ';':
-    case '[':
-    case ']':
-    case ')':
-    case '@':
+    switch (LeadOf(Ch)) {
+    case tLead::Symbol:
       DoSymbol(std::string_view(&Ch, 1));
       break;
-    case '(':
+    case tLead::Paren:
       ScanParen();
       break;
-    case '{':
+    case tLead::Brace:
       ScanBrace();
       break;
-    case ':':
-    case '>':
-    case '<':
-    case '.':
+    case tLead::PairSymbol:
       ScanPairSymbol(Ch);
       break;
-    case '$':
+    case tLead::HexNumber:
       Lexeme.assign(1, Ch);
       ReadRun(HexDigits);
       DoNumber(Lexeme);
       break;
-    case '#':
+    case tLead::CharCode:
       ScanCharCode();
       break;
-    case '\'':
+    case tLead::Quote:
       ScanQuoted();
       break;
-    default:
-      if (IsDigit(Up)) {
-        ScanNumber(Ch);
-      } else if (IsWordChar(Up)) {
-        ScanWord(Ch);
-      } else {
-        DoOtherChar(Ch);
-        // Layout comes in runs: the blanks of an indentation, a line end.
-        // Nothing after a Ctrl-Z is read.
-        if (!EndReached)
-          for (const char Other : TakeRun(OtherChars))
-            DoOtherChar(Other);
-      }
+    case tLead::Digit:
+      ScanNumber(Ch);
+      break;
+    case tLead::Word:
+      ScanWord(Ch);
+      break;
+    case tLead::Other:
+      DoOtherChar(Ch);
+      // Layout comes in runs: the blanks of an indentation, a line end.
+      // Nothing after a Ctrl-Z is read.
+      if (!EndReached)
+        for (const char Other : TakeRun(OtherChars))
+          DoOtherChar(Other);
+      break;
     }
   }
 }
