@@ -158,6 +158,8 @@ private:
   /// Whether every byte of Keep is plain to GetChar: no carriage return, no
   /// Ctrl-Z and nothing skipped, as in the scanner's runs.
   bool OnlyPlainIn(const tByteSet& Keep) const;
+  /// Whether SkipChars is empty.
+  bool NothingSkipped() const;
   /// Where the bytes of the buffer from Index on stop being in Keep and
   /// plain to GetChar, at End at the latest; OnlyKeep as OnlyPlainIn(Keep).
   std::uint16_t PlainEnd(const tByteSet& Keep, std::uint16_t End, bool OnlyKeep) const;
@@ -193,8 +195,10 @@ inline char tZBuffer::GetChar() {
 }
 
 inline bool tZBuffer::OnlyPlainIn(const tByteSet& Keep) const {
-  if (Keep[CarriageReturn] || Keep[CtrlZ])
-    return false;
+  return !Keep[CarriageReturn] && !Keep[CtrlZ] && NothingSkipped();
+}
+
+inline bool tZBuffer::NothingSkipped() const {
   // Asked for every run: or-ing the set's four words at once costs less than
   // the word-by-word walk of std::bitset::none.
   std::array<std::uint64_t, 4> Words;

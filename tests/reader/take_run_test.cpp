@@ -67,17 +67,20 @@ TEST(TakeRun, ReadCharsReadsAsCharacterByCharacter) {
   const struct {
     std::int32_t From, Count;
   } Cases[] = {{0, 5}, {0, Size}, {100, tZBuffer::BlockSize}, {Size - 10, 30}};
-  for (const auto& C : Cases) {
-    tProbe ByRuns, ByChars;
-    for (tProbe* R : {&ByRuns, &ByChars}) {
-      R->OpenText(Sample());
-      R->GotoPos(C.From);
-      R->Stops.clear();
+  for (const bool SkipLineFeeds : {true, false})
+    for (const auto& C : Cases) {
+      tProbe ByRuns, ByChars;
+      for (tProbe* R : {&ByRuns, &ByChars}) {
+        R->SkipChars['\n'] = SkipLineFeeds;
+        R->OpenText(Sample());
+        R->GotoPos(C.From);
+        R->Stops.clear();
+      }
+      const std::string Runs = ByRuns.ReadChars(static_cast<std::size_t>(C.Count));
+      const std::string Chars = ByChars.Read(C.Count);
+      EXPECT_EQ(StateOf(ByRuns, Runs), StateOf(ByChars, Chars))
+          << C.From << " " << C.Count << " " << SkipLineFeeds;
     }
-    const std::string Runs = ByRuns.ReadChars(static_cast<std::size_t>(C.Count));
-    const std::string Chars = ByChars.Read(C.Count);
-    EXPECT_EQ(StateOf(ByRuns, Runs), StateOf(ByChars, Chars)) << C.From << " " << C.Count;
-  }
 }
 
 TEST(TakeRun, StopsAtALimitAndWhileCharactersAreGivenBack) {
