@@ -86,7 +86,8 @@ constexpr tFoldedWord FoldWord(std::string_view W) {
     F.Hi = W.size() > 8 ? LoadChunk(W, 8) : 0;
   }
   F.Lo = FoldChunk(F.Lo);
-  F.Hi = FoldChunk(F.Hi);
+  if (F.Hi != 0) // most words fit the low half
+    F.Hi = FoldChunk(F.Hi);
   return F;
 }
 

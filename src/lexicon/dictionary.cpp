@@ -22,37 +22,6 @@ char KeyChar(char C, bool Exact) {
   return Exact ? C : FoldChar(C);
 }
 
-// Keys are hashed and compared eight bytes at a time; a folded key chunk
-// goes into the hash as Mix takes it.
-constexpr std::uint64_t Mix(std::uint64_t H, std::uint64_t FoldedChunk) {
-  H = (H ^ FoldedChunk) * 0xff51afd7ed558ccdu;
-  return H ^ H >> 32;
-}
-
-constexpr std::uint64_t HashStart(std::size_t Size) {
-  return Size * 0x9e3779b97f4a7c15u;
-}
-
-constexpr std::uint32_t HashEnd(std::uint64_t H) {
-  return static_cast<std::uint32_t>((H * 0xc4ceb9fe1a85ec53u) >> 32);
-}
-
-inline std::uint32_t KeyHash(std::string_view Text) {
-  const bool Exact = IsExactKey(Text);
-  std::uint64_t H = HashStart(Text.size());
-  for (std::size_t I = 0; I < Text.size(); I += 8) {
-    const std::uint64_t C = LoadChunk(Text, I);
-    H = Mix(H, Exact ? C : FoldChunk(C));
-  }
-  return HashEnd(H);
-}
-
-// KeyHash of a text that is no exact key, from its folded chunks.
-constexpr std::uint32_t FoldedHash(const tFoldedWord& Key) {
-  const std::uint64_t H = Mix(HashStart(Key.Length), Key.Lo);
-  return HashEnd(Key.Length > 8 ? Mix(H, Key.Hi) : H);
-}
-
 // An identifier's key never starts with a quote or a number sign, so keys of
 // the two classes never compare equal.
 bool SameKey(std::string_view A, std::string_view B) {
@@ -73,6 +42,16 @@ bool SameKey(std::string_view A, std::string_view B) {
 constexpr std::size_t MinSlots = 64;
 
 } // namespace
+
+std::uint32_t tDictionary::KeyHash(std::string_view Text) {
+  const bool Exact = IsExactKey(Text);
+  std::uint64_t H = HashStart(Text.size());
+  for (std::size_t I = 0; I < Text.size(); I += 8) {
+    const std::uint64_t C = LoadChunk(Text, I);
+    H = Mix(H, Exact ? C : FoldChunk(C));
+  }
+  return HashEnd(H);
+}
 
 std::string DictKey(std::string_view Text) {
   std::string Key(Text);
@@ -130,17 +109,8 @@ std::uint32_t tDictionary::Intern(std::string_view Text) {
   return InternHashed(Text, KeyHash(Text));
 }
 
-std::uint32_t tDictionary::Intern(std::string_view Text, const tFoldedWord& Key) {
-  if (Key.Length == 0)
-    return InternHashed(Text, KeyHash(Text));
-  const std::uint32_t Hash = FoldedHash(Key);
-  if (Slots.empty())
-    return AddIndexed(Text, Hash);
-  const std::size_t Mask = Slots.size() - 1;
-  for (std::size_t I = Hash & Mask; Slots[I].Entry != NoEntry; I = (I + 1) & Mask)
-    if (Slots[I].Hash == Hash && HoldsKey(Slots[I].Entry, Key))
-      return Slots[I].Entry;
-  return AddIndexed(Text, Hash);
+std::uint32_t tDictionary::InternUnfolded(std::string_view Text) {
+  return InternHashed(Text, KeyHash(Text));
 }
 
 std::uint32_t tDictionary::InternHashed(std::string_view Text, std::uint32_t Hash) {
@@ -148,11 +118,9 @@ std::uint32_t tDictionary::InternHashed(std::string_view Text, std::uint32_t Has
   return Found != NoEntry ? Found : AddIndexed(Text, Hash);
 }
 
-bool tDictionary::HoldsKey(std::uint32_t Entry, const tFoldedWord& Key) const {
-  // A held exact key starts with a quote or a number sign, which no key
-  // compared here does, and which no folding changes.
+bool tDictionary::HoldsKeyAtEnd(std::uint32_t Entry, const tFoldedWord& Key) const {
   const std::string_view Held = HeldText(Entry);
-  return Held.size() == Key.Length && FoldChunk(LoadChunk(Held, 0)) == Key.Lo &&
+  return FoldChunk(LoadChunk(Held, 0)) == Key.Lo &&
          (Key.Length <= 8 || FoldChunk(LoadChunk(Held, 8)) == Key.Hi);
 }
 

@@ -2,7 +2,9 @@
 // the key's first occurrence.
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,7 +45,19 @@ public:
   std::uint32_t Intern(std::string_view Text);
   /// Intern of an identifier or number (a text that does not start with a
   /// quote or a number sign) whose FoldWord is Key: the key comes folded.
-  std::uint32_t Intern(std::string_view Text, const tFoldedWord& Key);
+  /// Inline: every identifier is looked up here, and mostly found.
+  std::uint32_t Intern(std::string_view Text, const tFoldedWord& Key) {
+    if (Key.Length == 0)
+      return InternUnfolded(Text);
+    const std::uint32_t Hash = FoldedHash(Key);
+    if (Slots.empty())
+      return AddIndexed(Text, Hash);
+    const std::size_t Mask = Slots.size() - 1;
+    for (std::size_t I = Hash & Mask; Slots[I].Entry != NoEntry; I = (I + 1) & Mask)
+      if (Slots[I].Hash == Hash && HoldsKey(Slots[I].Entry, Key))
+        return Slots[I].Entry;
+    return AddIndexed(Text, Hash);
+  }
   /// The text of an entry. Valid until the next Insert or Extend.
   std::string_view Text(std::uint32_t Entry) const {
     return Entry < Count() ? HeldText(Entry) : std::string_view();
@@ -69,9 +83,54 @@ private:
     std::uint32_t Hash = 0;
   };
 
+  // Keys are hashed and compared eight bytes at a time; a folded key chunk
+  // goes into the hash as Mix takes it.
+  static constexpr std::uint64_t Mix(std::uint64_t H, std::uint64_t FoldedChunk) {
+    H = (H ^ FoldedChunk) * 0xff51afd7ed558ccdu;
+    return H ^ H >> 32;
+  }
+  static constexpr std::uint64_t HashStart(std::size_t Size) { return Size * 0x9e3779b97f4a7c15u; }
+  static constexpr std::uint32_t HashEnd(std::uint64_t H) {
+    return static_cast<std::uint32_t>((H * 0xc4ceb9fe1a85ec53u) >> 32);
+  }
+  /// The hash of the key of Text.
+  static std::uint32_t KeyHash(std::string_view Text);
+  /// KeyHash of a text that is no exact key, from its folded chunks.
+  static constexpr std::uint32_t FoldedHash(const tFoldedWord& Key) {
+    const std::uint64_t H = Mix(HashStart(Key.Length), Key.Lo);
+    return HashEnd(Key.Length > 8 ? Mix(H, Key.Hi) : H);
+  }
+  /// The mask of the N low bytes of a word (N up to 8): where LoadChunk puts
+  /// the first N bytes of a text.
+  static constexpr std::uint64_t LowBytes(std::size_t N) {
+    return N >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * N)) - 1;
+  }
+
   std::uint32_t FindHashed(std::string_view Text, std::uint32_t Hash) const;
-  /// Whether the key of an entry's text is Key.
-  bool HoldsKey(std::uint32_t Entry, const tFoldedWord& Key) const;
+  /// Whether the key of an entry's text is Key. A held exact key starts with
+  /// a quote or a number sign, which no key compared here does, and which no
+  /// folding changes.
+  bool HoldsKey(std::uint32_t Entry, const tFoldedWord& Key) const {
+    const std::uint32_t Start = Starts[Entry];
+    if (Starts[Entry + 1] - Start != Key.Length)
+      return false;
+    // Unless the entry lies at the very end of the arena, the sixteen bytes
+    // from its start are there to load whole, and the bytes beyond its text
+    // are masked off.
+    if (std::endian::native != std::endian::little || Arena.size() - Start < 16)
+      return HoldsKeyAtEnd(Entry, Key);
+    std::uint64_t Lo = 0, Hi = 0;
+    std::memcpy(&Lo, Arena.data() + Start, 8);
+    if (Key.Length <= 8)
+      return FoldChunk(Lo & LowBytes(Key.Length)) == Key.Lo;
+    std::memcpy(&Hi, Arena.data() + Start + 8, 8);
+    return FoldChunk(Lo) == Key.Lo && FoldChunk(Hi & LowBytes(Key.Length - 8)) == Key.Hi;
+  }
+  /// HoldsKey of an entry of the same length as Key, loading its text piece
+  /// by piece.
+  bool HoldsKeyAtEnd(std::uint32_t Entry, const tFoldedWord& Key) const;
+  /// Intern of a text that has no folded key: empty or long.
+  std::uint32_t InternUnfolded(std::string_view Text);
   /// Intern of a text whose key hashes to Hash.
   std::uint32_t InternHashed(std::string_view Text, std::uint32_t Hash);
   /// Adds an entry for Text, whose key hashes to Hash and is not yet held.

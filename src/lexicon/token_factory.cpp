@@ -8,14 +8,6 @@ thread_local bool DelphiSyntax = true;
 
 namespace {
 
-// Inline: a symbol token, the most frequent kind, costs no call here.
-inline void AppendCoded(TokenKind Kind, std::uint8_t Code, tTokenList& List) {
-  tToken T;
-  T.Kind = Kind;
-  T.Code = Code;
-  List.Append(T);
-}
-
 // Binds the token to the entry of the first text with an equal key, so it is
 // written as that first occurrence was. Entry numbers index the list's own
 // dictionary, which every run makes the current one.
@@ -45,13 +37,13 @@ void AddWordToken(std::string_view Word, const tFoldedWord& Key, WordTable Table
   switch (Table) {
   case wtReserved:
     if (DelphiSyntax || !IsDelphiReserved(Code))
-      return AppendCoded(tkReserved, Code, List);
+      return List.AppendCoded(tkReserved, Code);
     break;
   case wtTypeName:
-    return AppendCoded(tkTypeName, Code, List);
+    return List.AppendCoded(tkTypeName, Code);
   case wtDirective:
     if (DelphiSyntax || !IsDelphiDirective(Code))
-      return AppendCoded(tkDirective, Code, List);
+      return List.AppendCoded(tkDirective, Code);
     break;
   case wtNone:
     break;
@@ -67,12 +59,6 @@ void AddNumberToken(std::string_view Text, tTokenList& List) {
 void AddStringToken(std::string_view Text, tTokenList& List) {
   if (!List.JoinLiteral(Text))
     AppendText(Text, tkLiteral, List);
-}
-
-void AddSymbolToken(std::string_view Text, tTokenList& List) {
-  std::uint8_t Code = 0;
-  if (FindSymbol(Text, Code))
-    AppendCoded(tkSymbol, Code, List);
 }
 
 } // namespace trellin

@@ -24,6 +24,11 @@ void AddNumberToken(std::string_view Text, tTokenList& List);
 /// own-line record), and the comments of that literal move to the joined one.
 void AddStringToken(std::string_view Text, tTokenList& List);
 /// A symbol token; a text that is not in the symbol table makes none.
-void AddSymbolToken(std::string_view Text, tTokenList& List);
+/// Inline: symbols are the most frequent tokens.
+inline void AddSymbolToken(std::string_view Text, tTokenList& List) {
+  std::uint8_t Code = 0;
+  if (FindSymbol(Text, Code))
+    List.AppendCoded(tkSymbol, Code);
+}
 
 } // namespace trellin

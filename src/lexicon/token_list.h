@@ -55,6 +55,13 @@ public:
       return AppendGrowing(Token);
     Items.push_back(Token);
   }
+  /// Appends a token of a word table or the symbol table.
+  void AppendCoded(TokenKind Kind, std::uint8_t Code) {
+    tToken T;
+    T.Kind = Kind;
+    T.Code = Code;
+    Append(T);
+  }
   /// Removes the last token and unhooks its comment ring (whose records stay
   /// in the pool).
   void DeleteLast();

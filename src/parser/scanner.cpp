@@ -2,6 +2,7 @@
 // lexeme that it starts.
 #include "parser/scanner.h"
 
+#include <array>
 #include <utility>
 
 #include "lexicon/ascii_fold.h"
@@ -23,6 +24,12 @@ constexpr bool IsHexDigit(char Up) {
   return IsDigit(Up) || (Up >= 'A' && Up <= 'F');
 }
 
+// Whether Next, as PeekPlain gives it, ends the digits of a number for
+// certain: neither a fraction nor an exponent follows.
+bool EndsNumber(int Next) {
+  return Next >= 0 && Next != '.' && FoldChar(static_cast<char>(Next)) != 'E';
+}
+
 bool EndsWithStarParen(const std::string& S) {
   return S.size() >= 2 && S[S.size() - 2] == '*' && S.back() == ')';
 }
@@ -42,6 +49,59 @@ constexpr std::string_view LexemeStarts = "+-*/=^,;[])@({:><.$#'";
 constexpr tByteSet OtherChars = RunSet([](char Ch) {
   return !IsWordChar(FoldChar(Ch)) && LexemeStarts.find(Ch) == LexemeStarts.npos;
 });
+/// What a character starts, as Scan dispatches on it.
+enum class tLead : std::uint8_t {
+  Other,
+  Symbol,
+  Paren,
+  Brace,
+  PairSymbol,
+  HexNumber,
+  CharCode,
+  Quote,
+  Digit,
+  Word,
+};
+
+constexpr tLead LeadOfChar(char Ch) {
+  switch (Ch) {
+  case '(':
+    return tLead::Paren;
+  case '{':
+    return tLead::Brace;
+  case ':':
+  case '>':
+  case '<':
+  case '.':
+    return tLead::PairSymbol;
+  case '$':
+    return tLead::HexNumber;
+  case '#':
+    return tLead::CharCode;
+  case '\'':
+    return tLead::Quote;
+  default:
+    break;
+  }
+  if (LexemeStarts.find(Ch) != LexemeStarts.npos)
+    return tLead::Symbol;
+  if (IsDigit(Ch))
+    return tLead::Digit;
+  return IsWordChar(FoldChar(Ch)) ? tLead::Word : tLead::Other;
+}
+
+// Scan asks for every character: one look in a table answers.
+constexpr std::array<tLead, 256> Leads = [] {
+  std::array<tLead, 256> Table{};
+  for (int B = 0; B < 256; ++B)
+    Table[B] = LeadOfChar(static_cast<char>(B));
+  return Table;
+}();
+
+tLead LeadOf(char Ch) {
+  return Leads[static_cast<unsigned char>(Ch)];
+}
+
 constexpr tByteSet NotBrace = RunSet([](char Ch) { return Ch != '}'; });
 constexpr tByteSet NotStar = RunSet([](char Ch) { return Ch != '*'; });
 constexpr tByteSet NotQuote = RunSet([](char Ch) { return Ch != '\''; });
@@ -74,66 +134,57 @@ void oParser::NoMoreText() {
 void oParser::Scan() {
   while (!EndReached) {
     const char Ch = GetChar();
-    const char Up = FoldChar(Ch);
-    switch (Up) {
-    case '+':
-    case '-':
-    case '*':
-    case '/':
-    case '=':
-    case '^':
-    case ',':
-    case ';':
-    case '[':
-    case ']':
-    case ')':
-    case '@':
+    switch (LeadOf(Ch)) {
+    case tLead::Symbol:
       DoSymbol(std::string_view(&Ch, 1));
       break;
-    case '(':
+    case tLead::Paren:
       ScanParen();
       break;
-    case '{':
+    case tLead::Brace:
       ScanBrace();
       break;
-    case ':':
-    case '>':
-    case '<':
-    case '.':
+    case tLead::PairSymbol:
       ScanPairSymbol(Ch);
       break;
-    case '$':
+    case tLead::HexNumber:
       Lexeme.assign(1, Ch);
       ReadRun(HexDigits);
       DoNumber(Lexeme);
       break;
-    case '#':
+    case tLead::CharCode:
       ScanCharCode();
       break;
-    case '\'':
+    case tLead::Quote:
       ScanQuoted();
       break;
-    default:
-      if (IsDigit(Up)) {
-        Lexeme.assign(1, Ch);
-        ReadNumber();
-        DoNumber(Lexeme);
-      } else if (IsWordChar(Up)) {
-        ScanWord(Ch);
-      } else {
-        DoOtherChar(Ch);
-        // Layout comes in runs: the blanks of an indentation, a line end.
-        // Nothing after a Ctrl-Z is read.
-        if (!EndReached)
-          for (const char Other : TakeRun(OtherChars))
-            DoOtherChar(Other);
-      }
+    case tLead::Digit:
+      ScanNumber(Ch);
+      break;
+    case tLead::Word:
+      ScanWord(Ch);
+      break;
+    case tLead::Other:
+      DoOtherChar(Ch);
+      // Layout comes in runs: the blanks of an indentation, a line end.
+      // Nothing after a Ctrl-Z is read.
+      if (!EndReached)
+        for (const char Other : TakeRun(OtherChars))
+          DoOtherChar(Other);
+      break;
     }
   }
 }
 
 void oParser::ScanWord(char First) {
   WordStart = Position - 1;
+  const std::string_view Word = TakeLexeme(First, WordChars);
+  if (!Word.empty())
+    return DoWord(Word);
+  ScanSplitWord(First);
+}
+
+void oParser::ScanSplitWord(char First) {
   const std::string_view Run = TakeRun(WordChars);
   // A run that a plain character ends holds the whole word.
   if (PeekPlain() < 0) {
@@ -156,6 +207,18 @@ void oParser::ScanWord(char First) {
     Lexeme += Run;
   }
   DoWord(Whole.empty() ? std::string_view(Lexeme) : Whole);
+}
+
+void oParser::ScanNumber(char First) {
+  const std::string_view Run = TakeLexeme(First, Digits);
+  if (!Run.empty() && EndsNumber(PeekPlain()))
+    return DoNumber(Run);
+  if (Run.empty())
+    Lexeme.assign(1, First);
+  else
+    Lexeme.assign(Run);
+  ReadNumber();
+  DoNumber(Lexeme);
 }
 
 void oParser::ScanPairSymbol(char First) {
@@ -281,8 +344,7 @@ void oParser::ReadRun(const tByteSet& Chars) {
 
 void oParser::ReadNumber() {
   ReadRun(Digits);
-  const int Next = PeekPlain();
-  if (Next >= 0 && Next != '.' && FoldChar(static_cast<char>(Next)) != 'E')
+  if (EndsNumber(PeekPlain()))
     return;
   char Ch = GetChar();
   if (Ch == '.') {

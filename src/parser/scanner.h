@@ -54,6 +54,11 @@ private:
       Lexeme += Ch;
   }
   void ScanWord(char First);
+  /// ScanWord of a word that does not lie whole in the loaded block before a
+  /// plain character.
+  void ScanSplitWord(char First);
+  /// A number that begins with the digit First.
+  void ScanNumber(char First);
   void ScanBrace();
   void ScanParen();
   void ScanParenComment(std::int32_t StartPos);

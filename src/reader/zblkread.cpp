@@ -170,17 +170,22 @@ std::int32_t tZBuffer::PlainRunBefore(std::int32_t P, const tByteSet& Keep,
 }
 
 std::string tZBuffer::ReadChars(std::size_t Count) {
-  static constexpr tByteSet AnyByte = [] {
-    tByteSet Set{};
-    Set.fill(true);
-    return Set;
-  }();
   std::string Chars;
   Chars.reserve(Count);
   while (Chars.size() < Count) {
-    Chars += TakeRun(AnyByte, Count - Chars.size());
-    if (Chars.size() < Count)
+    // Where nothing is given back or skipped, the bytes of the block come as
+    // they stand, with their carriage returns counted and a Ctrl-Z reported
+    // as GetChar would: a comment's lines are taken a block at a time.
+    if (PushBack.empty() && Index < LastByte && NothingSkipped()) {
+      const char* From = reinterpret_cast<const char*>(Buffer + Index);
+      const std::uint16_t Before = Index;
+      ConsumeRun(
+          static_cast<std::int32_t>(std::min<std::size_t>(LastByte - Index, Count - Chars.size())));
+      Chars.append(From, Index - Before);
+      LastChar = Chars.back();
+    } else {
       Chars += GetChar();
+    }
   }
   return Chars;
 }

@@ -73,6 +73,14 @@ public:
     const unsigned char Ch = Buffer[Index];
     return IsPlain(Ch) ? Ch : -1;
   }
+  /// The lexeme that begins with First, the character that GetChar has just
+  /// delivered from the block, and goes on with the bytes in Keep: consumed
+  /// as TakeRun would consume its rest, and returned as one view of the held
+  /// text, when it lies whole in the loaded block and a plain byte not in
+  /// Keep ends it, and nothing is skipped. Empty, and nothing consumed,
+  /// otherwise. The common word or number costs one pass over its bytes and
+  /// no copy this way.
+  std::string_view TakeLexeme(char First, const tByteSet& Keep);
   /// Ch followed by Run, a view that TakeRun returned, as one view of the
   /// held text when the byte before Run is Ch: a lexeme without a copy.
   /// Empty when it is not, or when Run is empty.
@@ -150,6 +158,8 @@ private:
   /// Whether every byte of Keep is plain to GetChar: no carriage return, no
   /// Ctrl-Z and nothing skipped, as in the scanner's runs.
   bool OnlyPlainIn(const tByteSet& Keep) const;
+  /// Whether SkipChars is empty.
+  bool NothingSkipped() const;
   /// Where the bytes of the buffer from Index on stop being in Keep and
   /// plain to GetChar, at End at the latest; OnlyKeep as OnlyPlainIn(Keep).
   std::uint16_t PlainEnd(const tByteSet& Keep, std::uint16_t End, bool OnlyKeep) const;
@@ -185,8 +195,10 @@ inline char tZBuffer::GetChar() {
 }
 
 inline bool tZBuffer::OnlyPlainIn(const tByteSet& Keep) const {
-  if (Keep[CarriageReturn] || Keep[CtrlZ])
-    return false;
+  return !Keep[CarriageReturn] && !Keep[CtrlZ] && NothingSkipped();
+}
+
+inline bool tZBuffer::NothingSkipped() const {
   // Asked for every run: or-ing the set's four words at once costs less than
   // the word-by-word walk of std::bitset::none.
   std::array<std::uint64_t, 4> Words;
@@ -233,6 +245,21 @@ inline std::string_view tZBuffer::TakeRun(const tByteSet& Keep, std::size_t Limi
     }
   }
   return TakeLongRun(Keep, Limit);
+}
+
+inline std::string_view tZBuffer::TakeLexeme(char First, const tByteSet& Keep) {
+  if (!PushBack.empty() || Index == 0 || Index >= LastByte ||
+      Buffer[Index - 1] != static_cast<unsigned char>(First) || !OnlyPlainIn(Keep))
+    return {};
+  const std::uint16_t End = PlainEnd(Keep, LastByte, true);
+  if (End >= LastByte || !IsPlain(Buffer[End]))
+    return {};
+  const auto* From = reinterpret_cast<const char*>(Buffer + Index - 1);
+  const std::size_t Length = End - Index + 1u;
+  Position += End - Index;
+  Index = End;
+  LastChar = From[Length - 1];
+  return {From, Length};
 }
 
 } // namespace trellin

@@ -124,6 +124,16 @@ TEST(Scanner, LongLexemesAreDeliveredWhole) {
   EXPECT_EQ(Lexemes(Word + " " + Quoted), "W:" + Word + " | Q:" + Quoted);
 }
 
+// Words and numbers that run across a block end, or up to it, come whole.
+TEST(Scanner, LexemesAcrossABlockEndAreDeliveredWhole) {
+  const std::string Blanks(tZBuffer::BlockSize - 2, ' ');
+  EXPECT_EQ(Lexemes(Blanks + "abcd;"), "W:abcd | S:;");
+  EXPECT_EQ(Lexemes(Blanks + "1234;"), "N:1234 | S:;");
+  EXPECT_EQ(Lexemes(Blanks + "12.5;"), "N:12.5 | S:;");
+  EXPECT_EQ(Lexemes(Blanks + "ab;"), "W:ab | S:;");
+  EXPECT_EQ(Lexemes(Blanks + "x2"), "W:x2");
+}
+
 TEST(Scanner, ScanFileGivesTheEventsOfScanText) {
   const std::string Text = "unit U; {c} interface (* d *) const S = 'x'#13; {$I+}\r\n";
   const auto Path = std::filesystem::temp_directory_path() / "trellin_scanner_test.pas";

@@ -67,17 +67,20 @@ TEST(TakeRun, ReadCharsReadsAsCharacterByCharacter) {
   const struct {
     std::int32_t From, Count;
   } Cases[] = {{0, 5}, {0, Size}, {100, tZBuffer::BlockSize}, {Size - 10, 30}};
-  for (const auto& C : Cases) {
-    tProbe ByRuns, ByChars;
-    for (tProbe* R : {&ByRuns, &ByChars}) {
-      R->OpenText(Sample());
-      R->GotoPos(C.From);
-      R->Stops.clear();
+  for (const bool SkipLineFeeds : {true, false})
+    for (const auto& C : Cases) {
+      tProbe ByRuns, ByChars;
+      for (tProbe* R : {&ByRuns, &ByChars}) {
+        R->SkipChars['\n'] = SkipLineFeeds;
+        R->OpenText(Sample());
+        R->GotoPos(C.From);
+        R->Stops.clear();
+      }
+      const std::string Runs = ByRuns.ReadChars(static_cast<std::size_t>(C.Count));
+      const std::string Chars = ByChars.Read(C.Count);
+      EXPECT_EQ(StateOf(ByRuns, Runs), StateOf(ByChars, Chars))
+          << C.From << " " << C.Count << " " << SkipLineFeeds;
     }
-    const std::string Runs = ByRuns.ReadChars(static_cast<std::size_t>(C.Count));
-    const std::string Chars = ByChars.Read(C.Count);
-    EXPECT_EQ(StateOf(ByRuns, Runs), StateOf(ByChars, Chars)) << C.From << " " << C.Count;
-  }
 }
 
 TEST(TakeRun, StopsAtALimitAndWhileCharactersAreGivenBack) {
@@ -104,6 +107,46 @@ TEST(TakeRun, RunsEndInsideAndAcrossABlockEnd) {
   EXPECT_EQ(R.TakeRun(Letters).size(), tZBuffer::BlockSize + 9u);
   EXPECT_EQ(R.Block, 2);
   EXPECT_EQ(R.Position, tZBuffer::BlockSize + 20);
+}
+
+// A lexeme is taken whole only where the reading of its rest would find
+// nothing but plain bytes in the block; otherwise nothing is consumed.
+TEST(TakeLexeme, TakesALexemeThatAPlainByteEndsInTheBlock) {
+  const std::string BlockOfLetters(tZBuffer::BlockSize, 'a');
+  const struct {
+    std::string Text;
+    std::string Expected;
+  } Cases[] = {
+      {"ab cd", "ab"},
+      {"a;", "a"},
+      {"abc", ""},                // the end of the text ends it
+      {"ab\r;", ""},              // a carriage return counts a line
+      {"ab\n;", "ab"},            // a line feed that is not skipped
+      {"ab\x1a;", ""},            // a Ctrl-Z ends the text
+      {BlockOfLetters + ";", ""}, // it runs to the end of the block
+  };
+  for (const auto& C : Cases) {
+    tProbe R;
+    R.SkipChars.reset();
+    R.OpenText(C.Text);
+    const char First = R.GetChar();
+    EXPECT_EQ(R.TakeLexeme(First, Letters), C.Expected) << C.Text.substr(0, 8);
+    const auto Taken = static_cast<std::int32_t>(std::max<std::size_t>(C.Expected.size(), 1));
+    EXPECT_EQ(R.Position, Taken);
+    EXPECT_EQ(R.LastChar, C.Text[static_cast<std::size_t>(Taken) - 1]);
+  }
+  // A first character that was given back is not in the block before the
+  // rest; a reader that skips bytes reads them one by one.
+  tProbe R;
+  R.SkipChars.reset();
+  R.OpenText("bc;");
+  R.UnGetChar('a');
+  EXPECT_EQ(R.TakeLexeme(R.GetChar(), Letters), "");
+  EXPECT_EQ(R.Position, 0);
+  tProbe Skipping;
+  Skipping.OpenText("ab;");
+  EXPECT_EQ(Skipping.TakeLexeme(Skipping.GetChar(), Letters), "");
+  EXPECT_EQ(Skipping.Position, 1);
 }
 
 TEST(PeekPlain, ShowsOnlyWhatGetCharWouldTakePlainlyFromTheBlock) {
