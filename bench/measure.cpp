@@ -15,12 +15,14 @@ namespace trellin::bench {
 
 tTimes TimeRuns(int Runs, const std::function<void()>& Setup, const std::function<void()>& Work) {
   std::vector<double> Seconds;
-  for (int I = 0; I < Runs; ++I) {
+  double Total = 0;
+  for (int I = 0; I < Runs || (Total < MinTimedSeconds && I < MaxRuns); ++I) {
     Setup();
     const auto Start = std::chrono::steady_clock::now();
     Work();
     Seconds.push_back(
         std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count());
+    Total += Seconds.back();
   }
   std::sort(Seconds.begin(), Seconds.end());
   return {Seconds.front(), Seconds[Seconds.size() / 2]};

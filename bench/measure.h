@@ -12,7 +12,13 @@ struct tTimes {
   double Median = 0; ///< seconds
 };
 
-/// Runs Setup (untimed) and then Work (timed) Runs times.
+/// A figure of a few milliseconds is mostly noise on a shared machine: short
+/// work is run until its timed runs add up to this, MaxRuns times at most.
+constexpr double MinTimedSeconds = 0.5;
+constexpr int MaxRuns = 50;
+
+/// Runs Setup (untimed) and then Work (timed) Runs times, and more often
+/// while the timed runs add up to less than MinTimedSeconds.
 tTimes TimeRuns(int Runs, const std::function<void()>& Setup, const std::function<void()>& Work);
 
 /// Runs a program to its end with standard output sent to /dev/null; returns

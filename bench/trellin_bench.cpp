@@ -211,11 +211,12 @@ int main(int Argc, char** Argv) {
   tTargets Targets;
   char Template[] = "/tmp/trellin-bench-XXXXXX";
   const fs::path Dir = mkdtemp(Template);
-  std::printf("runs per figure: %d; times are the whole run (read, scan, parse, format, write);\n"
+  std::printf("runs per figure: %d, and more while they add up to less than %.1f s;\n"
+              "times are the whole run (read, scan, parse, format, write);\n"
               "x floor: median time over reading and writing the same bytes in this process;\n"
               "peak MB: resident set of one 'trellin FILE' process, which streams its result;\n"
               "stdout MB: the same for 'trellin --stdout FILE', which holds the whole result.\n\n",
-              S.Runs);
+              S.Runs, MinTimedSeconds);
   PrintHeader();
 
   const bool WithCorpus = S.Wanted("fpc sources") || S.Wanted("jobs");
