@@ -212,23 +212,14 @@ void oFormater::DecClamp(std::uint8_t& Counter) {
     --Counter;
 }
 
-inline bool oFormater::IsSpaced(const tToken& T) const {
+inline bool oFormater::IsSpaced(const tToken& T, tCodeSet Symbols) const {
   if (TokKind == tkSymbol)
-    return T.IsSymbolIn(Section == 0 ? SpacedStatementSymbols : SpacedSymbols);
-  return TokKind == tkReserved && T.IsReservedIn(SpacedWords);
-}
-
-inline bool oFormater::MayBeSpaced(const tToken& T) const {
-  // The statements' symbols hold every spaced symbol: the section is left
-  // to SpacingOf, off the common path.
-  static_assert((SpacedSymbols & ~SpacedStatementSymbols) == 0);
-  if (TokKind == tkSymbol)
-    return T.IsSymbolIn(SpacedStatementSymbols);
+    return T.IsSymbolIn(Symbols);
   return TokKind == tkReserved && T.IsReservedIn(SpacedWords);
 }
 
 oFormater::tSpacing oFormater::SpacingOf(const tToken& T) const {
-  if (!IsSpaced(T))
+  if (!IsSpaced(T, Section == 0 ? SpacedStatementSymbols : SpacedSymbols))
     return {};
   // A word's blank before is only written where there is none yet.
   const bool Before = TokKind == tkSymbol ||
@@ -250,8 +241,11 @@ inline void oFormater::WriteToken(tSpacing Spacing) {
 void oFormater::EmitToken() {
   const tToken* T = Cur();
   // Most tokens have no blanks of their own and no comments: that path
-  // calls nothing but the rare growing of the line.
-  if (T != nullptr && (T->HasComments || MayBeSpaced(*T)))
+  // calls nothing but the rare growing of the line. The statements' symbols
+  // hold every spaced symbol, so the section is left to SpacingOf, off the
+  // common path.
+  static_assert((SpacedSymbols & ~SpacedStatementSymbols) == 0);
+  if (T != nullptr && (T->HasComments || IsSpaced(*T, SpacedStatementSymbols)))
     return EmitSpecialToken(*T);
   WriteToken({});
 }

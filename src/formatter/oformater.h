@@ -151,10 +151,9 @@ private:
     bool Before = false;
     bool After = false;
   };
-  /// Whether T, the current token, is a symbol or word written with blanks.
-  bool IsSpaced(const tToken& T) const;
-  /// A quicker test that holds for every spaced token and a few more.
-  bool MayBeSpaced(const tToken& T) const;
+  /// Whether T, the current token, is a word written with blanks or one of
+  /// Symbols, the symbols written with blanks where it stands.
+  bool IsSpaced(const tToken& T, tCodeSet Symbols) const;
   tSpacing SpacingOf(const tToken& T) const;
   /// Writes the current token's text with Spacing and the blank that keeps
   /// it from joining the line's last lexeme, and moves past it.

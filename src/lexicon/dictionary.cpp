@@ -187,9 +187,12 @@ std::uint32_t tDictionary::AddText(std::string_view Text) {
 void tDictionary::Index(std::uint32_t Entry, std::uint32_t Hash) {
   // Keeping the table at most half full keeps probe runs short.
   if (std::size_t{Count()} * 2 > Slots.size()) {
+    // The probes mask with the size, so it stays a power of two whatever
+    // room the reserve gave.
+    const std::size_t Size = std::max(MinSlots, Slots.size() * 2);
     std::vector<tSlot> Old;
-    ReserveHuge(Old, std::max(MinSlots, Slots.size() * 2));
-    Old.resize(Old.capacity());
+    ReserveHuge(Old, Size);
+    Old.resize(Size);
     Old.swap(Slots);
     for (const tSlot& S : Old)
       if (S.Entry != NoEntry)

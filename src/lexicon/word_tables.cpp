@@ -3,10 +3,7 @@
 #include "lexicon/word_tables.h"
 
 #include <array>
-#include <bit>
 #include <cstddef>
-#include <cstring>
-#include <type_traits>
 
 #include "lexicon/ascii_fold.h"
 
@@ -37,6 +34,16 @@ constexpr std::array<std::string_view, tnWord + 1> TypeNameTexts = {
     "", "BOOLEAN", "BYTE", "CHAR", "COMP", "DOUBLE", "EXTENDED", "INTEGER",
     "LongINT", "PChar", "POINTER", "REAL", "ShortINT", "SINGLE", "WORD"};
 // clang-format on
+
+// Symbols are looked up exactly: one-character symbols through a table by
+// character, the few two-character ones by comparison.
+constexpr std::array<std::uint8_t, 256> OneCharSymbols = [] {
+  std::array<std::uint8_t, 256> Codes{};
+  for (std::size_t C = 1; C < SymbolTexts.size(); ++C)
+    if (SymbolTexts[C].size() == 1)
+      Codes[static_cast<unsigned char>(SymbolTexts[C][0])] = static_cast<std::uint8_t>(C);
+  return Codes;
+}();
 
 namespace {
 
@@ -139,19 +146,6 @@ bool FindIn(WordTable Table, std::string_view Word, std::uint8_t& Code) {
   Code = 0;
   return false;
 }
-
-// Symbols are looked up exactly: one-character symbols through a table by
-// character, the few two-character ones by comparison.
-} // namespace
-
-constexpr std::array<std::uint8_t, 256> OneCharSymbols = [] {
-  std::array<std::uint8_t, 256> Codes{};
-  for (std::size_t C = 1; C < SymbolTexts.size(); ++C)
-    if (SymbolTexts[C].size() == 1)
-      Codes[static_cast<unsigned char>(SymbolTexts[C][0])] = static_cast<std::uint8_t>(C);
-  return Codes;
-}();
-namespace {
 
 constexpr std::array<std::uint8_t, 5> TwoCharSymbols = {syAssign, syGreaterEqual, syLessEqual,
                                                         syNotEqual, syRange};

@@ -199,14 +199,14 @@ void oParser::ScanSplitWord(char First) {
     }
     GiveBack(Ch);
   }
-  // Most words lie whole in the held text and need no copy.
-  const std::string_view Whole =
-      Run.empty() ? std::string_view(&First, 1) : WithByteBefore(First, Run);
-  if (Whole.empty()) {
+  // Even a word that a line end stops mostly lies whole in the held text.
+  std::string_view Word = Run.empty() ? std::string_view(&First, 1) : WithByteBefore(First, Run);
+  if (Word.empty()) {
     Lexeme.assign(1, First);
     Lexeme += Run;
+    Word = Lexeme;
   }
-  DoWord(Whole.empty() ? std::string_view(Lexeme) : Whole);
+  DoWord(Word);
 }
 
 void oParser::ScanNumber(char First) {
@@ -258,7 +258,8 @@ void oParser::ScanBrace() {
 
 void oParser::ScanParen() {
   const std::int32_t StartPos = Position - 1;
-  if (PeekPlain() >= 0 && PeekPlain() != '*')
+  const int Next = PeekPlain();
+  if (Next >= 0 && Next != '*')
     return DoSymbol("(");
   const char Ch = GetChar();
   if (Ch == '*') {
