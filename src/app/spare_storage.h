@@ -8,10 +8,8 @@
 namespace trellin {
 
 /// Containers holding more than this are let go: keeping them would hold on
-/// to the memory of a huge file long after its run. Up to it, the next run
-/// reuses the memory instead of faulting in fresh pages, which on a virtual
-/// machine costs about as much per megabyte as formatting the text.
-constexpr std::size_t MaxSpareBytes = std::size_t{256} << 20;
+/// to the memory of one huge file long after its run.
+constexpr std::size_t MaxSpareBytes = std::size_t{64} << 20;
 
 /// The spare storage of one use (Tag) of one container type on this thread.
 template <typename Tag, typename Container> Container& SpareStorage() {
