@@ -65,9 +65,12 @@ struct tWorkSet {
     Paths.push_back(Path);
     Texts.push_back(std::move(Text));
   }
+  /// Writes the sources back and waits until they are on the disk, so that
+  /// their write-back does not fall into the timed run after it.
   void Restore() const {
     for (std::size_t I = 0; I < Paths.size(); ++I)
       WriteAll(Paths[I], Texts[I]);
+    ::sync();
   }
   void Reformat() const {
     for (const auto& Path : Paths)
