@@ -65,11 +65,19 @@ struct tWorkSet {
     Paths.push_back(Path);
     Texts.push_back(std::move(Text));
   }
-  /// Writes the sources back and waits until they are on the disk, so that
-  /// their write-back does not fall into the timed run after it.
+  /// Writes the sources back, removes what the runs before left (backups,
+  /// copies), and waits until all of it is on the disk: each timed run starts
+  /// as a first run on the tree would, and neither the write-back of the
+  /// restored sources nor the file system's freeing of removed files' blocks
+  /// falls into it.
   void Restore() const {
-    for (std::size_t I = 0; I < Paths.size(); ++I)
+    for (std::size_t I = 0; I < Paths.size(); ++I) {
       WriteAll(Paths[I], Texts[I]);
+      for (const char* Left : {".BAK", ".copy"}) {
+        std::error_code Ignored;
+        fs::remove(fs::path(Paths[I]).replace_extension(Left), Ignored);
+      }
+    }
     ::sync();
   }
   void Reformat() const {
