@@ -185,8 +185,10 @@ std::uint32_t tDictionary::AddText(std::string_view Text) {
 }
 
 void tDictionary::Index(std::uint32_t Entry, std::uint32_t Hash) {
-  // Keeping the table at most half full keeps probe runs short.
-  if (std::size_t{Count()} * 2 > Slots.size()) {
+  // At most three quarters full, probe runs stay short, while the table is
+  // half the size a half-full one would be: a large dictionary then stays in
+  // the caches longer, and a small one in the closest.
+  if (std::size_t{Count()} * 4 > Slots.size() * 3) {
     // The probes mask with the size, so it stays a power of two whatever
     // room the reserve gave.
     const std::size_t Size = std::max(MinSlots, Slots.size() * 2);
