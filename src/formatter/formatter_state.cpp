@@ -40,7 +40,11 @@ constexpr bool IsEndOfWord(char Ch) {
 // answered from two tables: the class of the line's last character, and the
 // classes after which a first character joins.
 constexpr std::uint8_t AfterWord = 1, AfterPeriod = 2, AfterColonOrGreater = 4, AfterLess = 8,
-                       AfterLParen = 16, AfterDigit = 32;
+                       AfterLParen = 16, AfterDigit = 32, AfterDollar = 64, AfterNumberSign = 128;
+
+constexpr bool IsHexDigit(int Ch) {
+  return (Ch >= '0' && Ch <= '9') || (Ch >= 'A' && Ch <= 'F') || (Ch >= 'a' && Ch <= 'f');
+}
 
 constexpr std::array<std::uint8_t, 256> LastCharClass = [] {
   std::array<std::uint8_t, 256> Class{};
@@ -53,6 +57,9 @@ constexpr std::array<std::uint8_t, 256> LastCharClass = [] {
   Class[':'] = Class['>'] = AfterColonOrGreater;
   Class['<'] = AfterLess;
   Class['('] = AfterLParen;
+  // A "$" or "#" still waiting for its digits.
+  Class['$'] = AfterDollar;
+  Class['#'] = AfterNumberSign;
   return Class;
 }();
 
@@ -65,14 +72,21 @@ constexpr std::array<std::uint8_t, 256> JoinsAfter = [] {
   Classes['='] = AfterColonOrGreater | AfterLess; // ":=" ">=" "<="
   Classes['>'] = AfterLess;                       // "<>"
   Classes['*'] = AfterLParen;                     // "(*" would open a comment
+  for (int Ch = 0; Ch < 256; ++Ch) {
+    if (IsHexDigit(Ch))
+      Classes[Ch] |= AfterDollar; // "$" and "AB" read back as "$AB"
+    if (Ch >= '0' && Ch <= '9')
+      Classes[Ch] |= AfterNumberSign; // "#" and "13" as "#13"
+  }
+  Classes['$'] |= AfterNumberSign; // "#$0D"
   return Classes;
 }();
 
 /// Whether Next written right after LastChar, the line's last character,
 /// would read back as part of one lexeme with it: two words, ".." ":=" "<="
-/// "<>" ">=", a "(*" that opens a comment, or an integer (PrevKind literal)
-/// and a period. EmitToken writes a blank between them, so no rule ever
-/// changes the program so.
+/// "<>" ">=", a "(*" that opens a comment, an integer (PrevKind literal)
+/// and a period, or a "$" or "#" and the digits it lacked. EmitToken writes a blank between them,
+/// so no rule ever changes the program so.
 bool WouldJoin(char LastChar, std::uint8_t PrevKind, std::string_view Next) {
   if (Next.empty())
     return false;

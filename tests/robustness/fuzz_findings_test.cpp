@@ -33,6 +33,15 @@ TEST(FuzzFindings, PeriodsStayApart) {
   });
 }
 
+// A "$" still waiting for its digits must not take them from the word after
+// it: "$" and CLASS written as one read back as the number "$C" and "LASS".
+TEST(FuzzFindings, ANumberWithoutDigitsTakesNoneFromTheNextWord) {
+  ExpectSameProgramTwice({
+      "type TView $ class(TControl) end;",
+      "type TView $ class end;\r\nconst C = $ abc;",
+  });
+}
+
 // OF and OBJECT of a type declaration without a name must not be written as
 // one word.
 TEST(FuzzFindings, WordsOfANamelessTypeStayApart) {
