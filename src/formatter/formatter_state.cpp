@@ -2,6 +2,7 @@
 // the writing of text, line ends, indentation, tab stops, remarks and tokens.
 #include "formatter/oformater.h"
 
+#include "lexicon/ascii_fold.h"
 #include "output/comment_writer.h"
 #include <algorithm>
 #include <array>
@@ -42,10 +43,6 @@ constexpr bool IsEndOfWord(char Ch) {
 constexpr std::uint8_t AfterWord = 1, AfterPeriod = 2, AfterColonOrGreater = 4, AfterLess = 8,
                        AfterLParen = 16, AfterDigit = 32, AfterDollar = 64, AfterNumberSign = 128;
 
-constexpr bool IsHexDigit(int Ch) {
-  return (Ch >= '0' && Ch <= '9') || (Ch >= 'A' && Ch <= 'F') || (Ch >= 'a' && Ch <= 'f');
-}
-
 constexpr std::array<std::uint8_t, 256> LastCharClass = [] {
   std::array<std::uint8_t, 256> Class{};
   for (int Ch = 0; Ch < 256; ++Ch)
@@ -73,9 +70,9 @@ constexpr std::array<std::uint8_t, 256> JoinsAfter = [] {
   Classes['>'] = AfterLess;                       // "<>"
   Classes['*'] = AfterLParen;                     // "(*" would open a comment
   for (int Ch = 0; Ch < 256; ++Ch) {
-    if (IsHexDigit(Ch))
+    if (IsHexDigit(static_cast<char>(Ch)))
       Classes[Ch] |= AfterDollar; // "$" and "AB" read back as "$AB"
-    if (Ch >= '0' && Ch <= '9')
+    if (IsDigit(static_cast<char>(Ch)))
       Classes[Ch] |= AfterNumberSign; // "#" and "13" as "#13"
   }
   Classes['$'] |= AfterNumberSign; // "#$0D"
@@ -85,8 +82,8 @@ constexpr std::array<std::uint8_t, 256> JoinsAfter = [] {
 /// Whether Next written right after LastChar, the line's last character,
 /// would read back as part of one lexeme with it: two words, ".." ":=" "<="
 /// "<>" ">=", a "(*" that opens a comment, an integer (PrevKind literal)
-/// and a period, or a "$" or "#" and the digits it lacked. EmitToken writes a blank between them,
-/// so no rule ever changes the program so.
+/// and a period, or a "$" or "#" and the digits it lacked. EmitToken writes
+/// a blank between them, so no rule ever changes the program so.
 bool WouldJoin(char LastChar, std::uint8_t PrevKind, std::string_view Next) {
   if (Next.empty())
     return false;

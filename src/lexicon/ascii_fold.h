@@ -1,5 +1,6 @@
 // Case folding of the ASCII letters, the one folding rule of every
-// case-insensitive comparison in the lexicon.
+// case-insensitive comparison in the lexicon, and the digit classes of its
+// numbers.
 #pragma once
 
 #include <algorithm>
@@ -15,6 +16,15 @@ namespace trellin {
 /// included, is unchanged.
 constexpr char FoldChar(char C) {
   return C >= 'a' && C <= 'z' ? static_cast<char>(C - 32) : C;
+}
+
+constexpr bool IsDigit(char Ch) {
+  return Ch >= '0' && Ch <= '9';
+}
+
+/// A digit of a hexadecimal number after "$", in either case.
+constexpr bool IsHexDigit(char Ch) {
+  return IsDigit(Ch) || (FoldChar(Ch) >= 'A' && FoldChar(Ch) <= 'F');
 }
 
 /// FoldChar on each of the eight bytes of a word: a byte below 128 whose low

@@ -11,17 +11,9 @@ namespace trellin {
 
 namespace {
 
-constexpr bool IsDigit(char Ch) {
-  return Ch >= '0' && Ch <= '9';
-}
-
 // Letters, digits and "_" continue an identifier; Up is already folded.
 constexpr bool IsWordChar(char Up) {
   return (Up >= 'A' && Up <= 'Z') || Up == '_' || IsDigit(Up);
-}
-
-constexpr bool IsHexDigit(char Up) {
-  return IsDigit(Up) || (Up >= 'A' && Up <= 'F');
 }
 
 // Whether Next, as PeekPlain gives it, ends the digits of a number for
@@ -43,7 +35,7 @@ template <typename Pred> constexpr tByteSet RunSet(Pred InRun) {
 
 constexpr tByteSet WordChars = RunSet([](char Ch) { return IsWordChar(FoldChar(Ch)); });
 constexpr tByteSet Digits = RunSet(IsDigit);
-constexpr tByteSet HexDigits = RunSet([](char Ch) { return IsHexDigit(FoldChar(Ch)); });
+constexpr tByteSet HexDigits = RunSet(IsHexDigit);
 /// The characters that Scan hands to DoOtherChar: none starts a lexeme.
 constexpr std::string_view LexemeStarts = "+-*/=^,;[])@({:><.$#'";
 constexpr tByteSet OtherChars = RunSet([](char Ch) {
