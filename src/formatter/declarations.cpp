@@ -20,6 +20,20 @@ constexpr std::uint8_t ConstWrapColumn = 79;
 constexpr tCodeSet EnumNoBreak = CodeSet({syComma, syRParen, sySemicolon});
 constexpr tCodeSet ConstNoBreak = CodeSet({syRParen, sySemicolon});
 
+/// Counts the parentheses of a structured constant open before T and in it.
+void TrackDepth(const tToken& T, int& Depth) {
+  if (T.IsSymbol(syLParen))
+    ++Depth;
+  else if (T.IsSymbol(syRParen) && Depth > 0)
+    --Depth;
+}
+
+/// Whether a structured constant's line, Column characters long, ends before T.
+bool BreaksBefore(std::uint8_t Column, const tToken& T) {
+  return (Column >= ConstParenWrapColumn && T.IsSymbol(syLParen)) ||
+         (Column >= ConstWrapColumn && !T.IsSymbolIn(ConstNoBreak));
+}
+
 } // namespace
 
 int oFormater::TokensBeforeRecord() const {
@@ -131,27 +145,54 @@ void oFormater::FormatConstDecl() {
     NewLine();
     return;
   }
+  WriteConstValue();
+}
+
+void oFormater::WriteConstValue() {
   int Depth = 0;
   do {
     if (!NextToken())
       return;
-    const tToken* T = Cur();
-    if (T->IsSymbol(syLParen))
-      ++Depth;
-    else if (T->IsSymbol(syRParen) && Depth > 0)
-      --Depth;
-    const bool BreakBefore = (Column >= ConstParenWrapColumn && T->IsSymbol(syLParen)) ||
-                             (Column >= ConstWrapColumn && !T->IsSymbolIn(ConstNoBreak));
-    if (BreakBefore) {
+    const tToken& T = *Cur();
+    TrackDepth(T, Depth);
+    if (BreaksBefore(Column, T)) {
       EndLineIfAny();
       AlignToTab();
       WriteBlanks(2);
     }
-    LoadToken();
-    EmitToken();
+    EmitNextLoaded(T);
+    CopyPlainConstRun(Depth);
   } while (Depth > 0);
   CopyUntilSymbol(sySemicolon);
   EndLineIfAny();
+}
+
+void oFormater::CopyPlainConstRun(int& Depth) {
+  std::uint8_t Col = Column;
+  bool Blank = AfterBlank;
+  char Last = LastChar;
+  std::uint8_t Prev = PrevKind;
+  const tToken* const First = FirstTok;
+  const std::uint32_t Count = TokCount;
+  // Pos, 1-based, is the last token written; the run stops before the last
+  // token of the list, so that CurTok stays on a token.
+  std::uint32_t Pos = static_cast<std::uint32_t>(CurTok);
+  for (; Depth > 0 && Pos < Count; ++Pos) {
+    const tToken& T = First[Pos];
+    if (NeedsSpecial(T.Kind, T) || BreaksBefore(Col, T))
+      break;
+    TrackDepth(T, Depth);
+    const std::string_view Text = Tokens.GetText(T);
+    const bool BlankBefore = WouldJoin(Last, Prev, Text);
+    Prev = T.Kind;
+    Advance(Col, Blank, Last, BlankBefore, Text, false);
+    LineText.Append(BlankBefore, Text, false);
+  }
+  CurTok = static_cast<std::int32_t>(Pos);
+  Column = Col;
+  AfterBlank = Blank;
+  LastChar = Last;
+  PrevKind = Prev;
 }
 
 void oFormater::FormatVarDecl() {

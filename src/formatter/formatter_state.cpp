@@ -2,10 +2,8 @@
 // the writing of text, line ends, indentation, tab stops, remarks and tokens.
 #include "formatter/oformater.h"
 
-#include "lexicon/ascii_fold.h"
 #include "output/comment_writer.h"
 #include <algorithm>
-#include <array>
 
 namespace trellin {
 
@@ -15,12 +13,6 @@ constexpr std::uint8_t FirstTabStop = 14;
 constexpr std::uint8_t TabStopStep = 5;
 constexpr std::string_view LevelMark = "{}";
 
-constexpr tCodeSet SpacedSymbols =
-    CodeSet({syAssign, syGreaterEqual, syGreater, syLessEqual, syNotEqual});
-/// Among statements "=" compares, so it is spaced too.
-constexpr tCodeSet SpacedStatementSymbols = SpacedSymbols | CodeSet({syEqual});
-constexpr tCodeSet SpacedWords = CodeSet(
-    {rwAnd, rwAs, rwDiv, rwDownto, rwIn, rwIs, rwMod, rwNot, rwOr, rwShl, rwShr, rwTo, rwXor});
 /// After these symbols NOT follows directly, without a blank before it.
 constexpr tCodeSet TightBeforeNot = CodeSet({syColon, syComma, syLBracket, syLParen});
 
@@ -31,70 +23,6 @@ constexpr std::string_view BlankRun =
     "                                                                                "
     "               ";
 static_assert(BlankRun.size() == 255);
-
-constexpr bool IsEndOfWord(char Ch) {
-  return (Ch >= 'a' && Ch <= 'z') || (Ch >= 'A' && Ch <= 'Z') || (Ch >= '0' && Ch <= '9') ||
-         Ch == '_' || Ch == '\'';
-}
-
-// Whether two characters join is asked for every token written, so it is
-// answered from two tables: the class of the line's last character, and the
-// classes after which a first character joins.
-constexpr std::uint8_t AfterWord = 1, AfterPeriod = 2, AfterColonOrGreater = 4, AfterLess = 8,
-                       AfterLParen = 16, AfterDigit = 32, AfterDollar = 64, AfterNumberSign = 128;
-
-constexpr std::array<std::uint8_t, 256> LastCharClass = [] {
-  std::array<std::uint8_t, 256> Class{};
-  for (int Ch = 0; Ch < 256; ++Ch)
-    if (IsEndOfWord(static_cast<char>(Ch)))
-      Class[Ch] = AfterWord;
-  for (int Ch = '0'; Ch <= '9'; ++Ch)
-    Class[Ch] |= AfterDigit;
-  Class['.'] = AfterPeriod;
-  Class[':'] = Class['>'] = AfterColonOrGreater;
-  Class['<'] = AfterLess;
-  Class['('] = AfterLParen;
-  // A "$" or "#" still waiting for its digits.
-  Class['$'] = AfterDollar;
-  Class['#'] = AfterNumberSign;
-  return Class;
-}();
-
-constexpr std::array<std::uint8_t, 256> JoinsAfter = [] {
-  std::array<std::uint8_t, 256> Classes{};
-  for (int Ch = 0; Ch < 256; ++Ch)
-    if (IsEndOfWord(static_cast<char>(Ch)) || Ch == '#' || Ch == '$')
-      Classes[Ch] = AfterWord;
-  Classes['.'] = AfterPeriod | AfterDigit;        // ".." and, after an integer, "1."
-  Classes['='] = AfterColonOrGreater | AfterLess; // ":=" ">=" "<="
-  Classes['>'] = AfterLess;                       // "<>"
-  Classes['*'] = AfterLParen;                     // "(*" would open a comment
-  for (int Ch = 0; Ch < 256; ++Ch) {
-    if (IsHexDigit(static_cast<char>(Ch)))
-      Classes[Ch] |= AfterDollar; // "$" and "AB" read back as "$AB"
-    if (IsDigit(static_cast<char>(Ch)))
-      Classes[Ch] |= AfterNumberSign; // "#" and "13" as "#13"
-  }
-  Classes['$'] |= AfterNumberSign; // "#$0D"
-  return Classes;
-}();
-
-/// Whether Next written right after LastChar, the line's last character,
-/// would read back as part of one lexeme with it: two words, ".." ":=" "<="
-/// "<>" ">=", a "(*" that opens a comment, an integer (PrevKind literal)
-/// and a period, or a "$" or "#" and the digits it lacked. EmitToken writes
-/// a blank between them, so no rule ever changes the program so.
-bool WouldJoin(char LastChar, std::uint8_t PrevKind, std::string_view Next) {
-  if (Next.empty())
-    return false;
-  const std::uint8_t Joins = JoinsAfter[static_cast<unsigned char>(Next.front())] &
-                             LastCharClass[static_cast<unsigned char>(LastChar)];
-  // A digit and a period only join when they are an integer and a period
-  // alone, which would read back as a real number.
-  if (Joins == AfterDigit)
-    return PrevKind == tkLiteral && Next.size() == 1;
-  return Joins != 0;
-}
 
 } // namespace
 
@@ -223,14 +151,8 @@ void oFormater::DecClamp(std::uint8_t& Counter) {
     --Counter;
 }
 
-inline bool oFormater::IsSpaced(const tToken& T, tCodeSet Symbols) const {
-  if (TokKind == tkSymbol)
-    return T.IsSymbolIn(Symbols);
-  return TokKind == tkReserved && T.IsReservedIn(SpacedWords);
-}
-
 oFormater::tSpacing oFormater::SpacingOf(const tToken& T) const {
-  if (!IsSpaced(T, Section == 0 ? SpacedStatementSymbols : SpacedSymbols))
+  if (!IsSpaced(TokKind, T, Section == 0 ? SpacedStatementSymbols : SpacedSymbols))
     return {};
   // A word's blank before is only written where there is none yet.
   const bool Before = TokKind == tkSymbol ||
@@ -238,25 +160,11 @@ oFormater::tSpacing oFormater::SpacingOf(const tToken& T) const {
   return {Before, true};
 }
 
-inline void oFormater::WriteToken(tSpacing Spacing) {
-  const std::string_view Text = TokText.View();
-  const bool BlankBefore = Spacing.Before || WouldJoin(LastChar, PrevKind, Text);
-  // Text stays valid: clearing only drops the view, and a changed text's
-  // string stays until the next edit.
-  TokText.clear();
-  PrevKind = TokKind;
-  TokKind = tkNone;
-  WriteSpaced(BlankBefore, Text, Spacing.After);
-}
-
 void oFormater::EmitToken() {
   const tToken* T = Cur();
   // Most tokens have no blanks of their own and no comments: that path
-  // calls nothing but the rare growing of the line. The statements' symbols
-  // hold every spaced symbol, so the section is left to SpacingOf, off the
-  // common path.
-  static_assert((SpacedSymbols & ~SpacedStatementSymbols) == 0);
-  if (T != nullptr && (T->HasComments || IsSpaced(*T, SpacedStatementSymbols)))
+  // calls nothing but the rare growing of the line.
+  if (T != nullptr && NeedsSpecial(TokKind, *T))
     return EmitSpecialToken(*T);
   WriteToken({});
 }

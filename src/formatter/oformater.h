@@ -9,6 +9,7 @@
 
 #include "app/stacks.h"
 #include "formatter/line_text.h"
+#include "formatter/token_spacing.h"
 #include "formatter/token_text.h"
 #include "output/out_file.h"
 #include "parser/pascal_parser.h"
@@ -107,19 +108,26 @@ private:
   /// Writes S with a blank before it and one after it where asked; the
   /// same as writing the three in turn.
   void WriteSpaced(bool BlankBefore, std::string_view S, bool BlankAfter) {
-    Column = static_cast<std::uint8_t>(Column + BlankBefore + S.size() + BlankAfter);
-    if (BlankAfter) {
-      AfterBlank = true;
-      LastChar = ' ';
-    } else if (!S.empty()) {
-      AfterBlank = S.back() == ' ';
-      LastChar = S.back();
-    } else {
-      AfterBlank = false;
-      if (BlankBefore)
-        LastChar = ' ';
-    }
+    Advance(Column, AfterBlank, LastChar, BlankBefore, S, BlankAfter);
     LineText.Append(BlankBefore, S, BlankAfter);
+  }
+  /// What writing S with the blanks asked does to a line's column, trailing
+  /// blank and last character: to the members, or to a loop's copies of
+  /// them, which stay in registers.
+  static void Advance(std::uint8_t& Col, bool& Blank, char& Last, bool BlankBefore,
+                      std::string_view S, bool BlankAfter) {
+    Col = static_cast<std::uint8_t>(Col + BlankBefore + S.size() + BlankAfter);
+    if (BlankAfter) {
+      Blank = true;
+      Last = ' ';
+    } else if (!S.empty()) {
+      Blank = S.back() == ' ';
+      Last = S.back();
+    } else {
+      Blank = false;
+      if (BlankBefore)
+        Last = ' ';
+    }
   }
   /// Hands the part of LineText not yet written to Out.
   void FlushLine();
@@ -151,13 +159,45 @@ private:
     bool Before = false;
     bool After = false;
   };
-  /// Whether T, the current token, is a word written with blanks or one of
-  /// Symbols, the symbols written with blanks where it stands.
-  bool IsSpaced(const tToken& T, tCodeSet Symbols) const;
   tSpacing SpacingOf(const tToken& T) const;
   /// Writes the current token's text with Spacing and the blank that keeps
   /// it from joining the line's last lexeme, and moves past it.
-  void WriteToken(tSpacing Spacing);
+  void WriteToken(tSpacing Spacing) {
+    const std::string_view Text = TokText.View();
+    // Text stays valid: clearing only drops the view, and a changed text's
+    // string stays until the next edit.
+    TokText.clear();
+    const std::uint8_t Kind = TokKind;
+    TokKind = tkNone;
+    WriteTokenText(Kind, Text, Spacing);
+  }
+  /// Writes Text, of a token of kind Kind, with Spacing and the blank that
+  /// keeps it from joining the line's last lexeme.
+  void WriteTokenText(std::uint8_t Kind, std::string_view Text, tSpacing Spacing) {
+    const bool BlankBefore = Spacing.Before || WouldJoin(LastChar, PrevKind, Text);
+    PrevKind = Kind;
+    WriteSpaced(BlankBefore, Text, Spacing.After);
+  }
+  /// LoadToken and EmitToken for T, the token at CurTok, in one step. A
+  /// token without blanks of its own or comments, the common one, goes from
+  /// the list to the line without passing through TokText. Inline, for the
+  /// loops that copy long runs of tokens.
+  void EmitNextLoaded(const tToken& T) {
+    if (NeedsSpecial(T.Kind, T)) {
+      LoadToken();
+      return EmitSpecialToken(T);
+    }
+    TokText.clear();
+    TokKind = tkNone;
+    WriteTokenText(T.Kind, Tokens.GetText(T), {});
+  }
+  /// Whether T, loaded with kind Kind, has blanks of its own or comments
+  /// after it. The statements' symbols hold every spaced symbol, so the
+  /// section is left to SpacingOf, off the common path.
+  static bool NeedsSpecial(std::uint8_t Kind, const tToken& T) {
+    static_assert((SpacedSymbols & ~SpacedStatementSymbols) == 0);
+    return T.HasComments || IsSpaced(Kind, T, SpacedStatementSymbols);
+  }
   /// EmitToken for a token with blanks of its own or comments after it.
   void EmitSpecialToken(const tToken& T);
   /// Writes the comments that follow the current token.
@@ -239,6 +279,14 @@ private:
   void FormatTypeDecl();
   void FormatEnumList();
   void FormatConstDecl();
+  /// Writes a structured constant's value up to the ")" that closes its
+  /// first "(", breaking its lines near the right margin.
+  void WriteConstValue();
+  /// Writes the tokens after CurTok that WriteConstValue would write with
+  /// nothing but their text and a joining blank, while Depth stays open.
+  /// Such runs fill most of a large table, so the line's state is kept in
+  /// locals for the run and stored once at its end.
+  void CopyPlainConstRun(int& Depth);
   void FormatVarDecl();
   /// How many tokens after CurTok come before a RECORD that opens ahead of
   /// the next ";" or END; -1 when there is none.

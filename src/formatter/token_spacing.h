@@ -1,0 +1,101 @@
+// The blanks a token is written with: those of its own kind, and the one
+// that keeps it from joining the line's last lexeme.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "lexicon/ascii_fold.h"
+#include "lexicon/token.h"
+
+namespace trellin {
+
+namespace token_spacing {
+
+constexpr tCodeSet SpacedSymbols =
+    CodeSet({syAssign, syGreaterEqual, syGreater, syLessEqual, syNotEqual});
+/// Among statements "=" compares, so it is spaced too.
+constexpr tCodeSet SpacedStatementSymbols = SpacedSymbols | CodeSet({syEqual});
+constexpr tCodeSet SpacedWords = CodeSet(
+    {rwAnd, rwAs, rwDiv, rwDownto, rwIn, rwIs, rwMod, rwNot, rwOr, rwShl, rwShr, rwTo, rwXor});
+/// Whether T, loaded with kind Kind, is a word written with blanks or one
+/// of Symbols, the symbols written with blanks where it stands.
+constexpr bool IsSpaced(std::uint8_t Kind, const tToken& T, tCodeSet Symbols) {
+  if (Kind == tkSymbol)
+    return T.IsSymbolIn(Symbols);
+  return Kind == tkReserved && T.IsReservedIn(SpacedWords);
+}
+
+constexpr bool IsEndOfWord(char Ch) {
+  return (Ch >= 'a' && Ch <= 'z') || (Ch >= 'A' && Ch <= 'Z') || (Ch >= '0' && Ch <= '9') ||
+         Ch == '_' || Ch == '\'';
+}
+
+// Whether two characters join is asked for every token written, so it is
+// answered from two tables: the class of the line's last character, and the
+// classes after which a first character joins.
+constexpr std::uint8_t AfterWord = 1, AfterPeriod = 2, AfterColonOrGreater = 4, AfterLess = 8,
+                       AfterLParen = 16, AfterDigit = 32, AfterDollar = 64, AfterNumberSign = 128;
+
+constexpr std::array<std::uint8_t, 256> LastCharClass = [] {
+  std::array<std::uint8_t, 256> Class{};
+  for (int Ch = 0; Ch < 256; ++Ch)
+    if (IsEndOfWord(static_cast<char>(Ch)))
+      Class[Ch] = AfterWord;
+  for (int Ch = '0'; Ch <= '9'; ++Ch)
+    Class[Ch] |= AfterDigit;
+  Class['.'] = AfterPeriod;
+  Class[':'] = Class['>'] = AfterColonOrGreater;
+  Class['<'] = AfterLess;
+  Class['('] = AfterLParen;
+  // A "$" or "#" still waiting for its digits.
+  Class['$'] = AfterDollar;
+  Class['#'] = AfterNumberSign;
+  return Class;
+}();
+
+constexpr std::array<std::uint8_t, 256> JoinsAfter = [] {
+  std::array<std::uint8_t, 256> Classes{};
+  for (int Ch = 0; Ch < 256; ++Ch)
+    if (IsEndOfWord(static_cast<char>(Ch)) || Ch == '#' || Ch == '$')
+      Classes[Ch] = AfterWord;
+  Classes['.'] = AfterPeriod | AfterDigit;        // ".." and, after an integer, "1."
+  Classes['='] = AfterColonOrGreater | AfterLess; // ":=" ">=" "<="
+  Classes['>'] = AfterLess;                       // "<>"
+  Classes['*'] = AfterLParen;                     // "(*" would open a comment
+  for (int Ch = 0; Ch < 256; ++Ch) {
+    if (IsHexDigit(static_cast<char>(Ch)))
+      Classes[Ch] |= AfterDollar; // "$" and "AB" read back as "$AB"
+    if (IsDigit(static_cast<char>(Ch)))
+      Classes[Ch] |= AfterNumberSign; // "#" and "13" as "#13"
+  }
+  Classes['$'] |= AfterNumberSign; // "#$0D"
+  return Classes;
+}();
+
+/// Whether Next written right after LastChar, the line's last character,
+/// would read back as part of one lexeme with it: two words, ".." ":=" "<="
+/// "<>" ">=", a "(*" that opens a comment, an integer (PrevKind literal)
+/// and a period, or a "$" or "#" and the digits it lacked. EmitToken writes
+/// a blank between them, so no rule ever changes the program so.
+inline bool WouldJoin(char LastChar, std::uint8_t PrevKind, std::string_view Next) {
+  if (Next.empty())
+    return false;
+  const std::uint8_t Joins = JoinsAfter[static_cast<unsigned char>(Next.front())] &
+                             LastCharClass[static_cast<unsigned char>(LastChar)];
+  // A digit and a period only join when they are an integer and a period
+  // alone, which would read back as a real number.
+  if (Joins == AfterDigit)
+    return PrevKind == tkLiteral && Next.size() == 1;
+  return Joins != 0;
+}
+
+} // namespace token_spacing
+
+using token_spacing::IsSpaced;
+using token_spacing::SpacedStatementSymbols;
+using token_spacing::SpacedSymbols;
+using token_spacing::WouldJoin;
+
+} // namespace trellin
