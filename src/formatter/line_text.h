@@ -58,15 +58,18 @@ private:
   }
   /// Copies up to ShortText bytes by two overlapping moves of a fixed size,
   /// which cost less than a call. An empty text is not read at all.
+  /// The shortest texts, symbols of one character, are tested for first.
   static void CopyShort(char* To, const char* From, std::size_t Size) {
-    if (Size >= 8)
-      CopyEnds<8>(To, From, Size);
-    else if (Size >= 4)
-      CopyEnds<4>(To, From, Size);
-    else if (Size >= 2)
+    if (Size < 2) {
+      if (Size == 1)
+        *To = *From;
+    } else if (Size < 4) {
       CopyEnds<2>(To, From, Size);
-    else if (Size == 1)
-      *To = *From;
+    } else if (Size < 8) {
+      CopyEnds<4>(To, From, Size);
+    } else {
+      CopyEnds<8>(To, From, Size);
+    }
   }
   /// Copies Size bytes, N <= Size <= 2 * N, as its first and its last N.
   template <std::size_t N> static void CopyEnds(char* To, const char* From, std::size_t Size) {
