@@ -116,8 +116,7 @@ void oFormater::FormatEnumList() {
       AlignToTab();
       WriteBlanks(3);
     }
-    LoadToken();
-    EmitToken();
+    EmitNextLoaded(*Cur());
   } while (!Cur()->IsSymbol(sySemicolon));
 }
 

@@ -223,17 +223,21 @@ void oFormater::FormatSymbol() {
 
 void oFormater::WriteParenGroup() {
   int Depth = 0;
-  for (;;) {
-    if (Cur()->IsSymbol(syLParen))
+  // The "(" comes loaded; the tokens after it are loaded as they are written.
+  for (bool Loaded = true;; Loaded = false) {
+    const tToken& T = *Cur();
+    if (T.IsSymbol(syLParen))
       ++Depth;
-    else if (Cur()->IsSymbol(syRParen))
+    else if (T.IsSymbol(syRParen))
       --Depth;
     if (Column == 0)
       WriteIndent();
-    EmitToken();
+    if (Loaded)
+      EmitToken();
+    else
+      EmitNextLoaded(T);
     if (Depth <= 0 || !NextToken())
       return;
-    LoadToken();
   }
 }
 
