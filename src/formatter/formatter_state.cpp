@@ -212,18 +212,23 @@ void oFormater::CopyUntilWord(std::uint8_t Code) {
 
 void oFormater::CopyUntilSymbol(std::uint8_t Code) {
   while (NextToken()) {
-    LoadToken();
-    const tToken* T = Cur();
-    if ((Section == 5 || Section == 2) && T->IsSymbol(syColon))
-      TokText.Set(": ");
-    if (Section == 5 && T->IsReserved(rwEnd)) {
+    const tToken& T = *Cur();
+    if (Section == 5 && T.IsReserved(rwEnd)) {
       // The END closes the field list: the main loop writes it.
+      LoadToken();
       --CurTok;
       return;
     }
-    const bool Done = T->IsSymbol(Code);
-    Separate();
-    EmitToken();
+    const bool Done = T.IsSymbol(Code);
+    if ((Section == 5 || Section == 2) && T.IsSymbol(syColon)) {
+      LoadToken();
+      TokText.Set(": ");
+      Separate();
+      EmitToken();
+    } else {
+      Separate(T.Kind);
+      EmitNextLoaded(T);
+    }
     if (Done)
       return;
   }

@@ -138,8 +138,10 @@ private:
     if (!AfterBlank)
       WriteBlank();
   }
-  void Separate() {
-    if (IsWordKind(PrevKind) && IsWordKind(TokKind))
+  void Separate() { Separate(TokKind); }
+  /// Separate for a token of kind Kind that is not loaded.
+  void Separate(std::uint8_t Kind) {
+    if (IsWordKind(PrevKind) && IsWordKind(Kind))
       Blank();
   }
   static std::string Blanks(unsigned n);
