@@ -281,8 +281,8 @@ private:
   void FormatTypeDecl();
   void FormatEnumList();
   void FormatConstDecl();
-  /// Writes a structured constant's value up to the ")" that closes its
-  /// first "(", breaking its lines near the right margin.
+  /// Writes a structured constant's value, breaking its lines near the
+  /// right margin, and the rest of its declaration.
   void WriteConstValue();
   /// Writes the tokens after CurTok that WriteConstValue would write with
   /// nothing but their text and a joining blank, while Depth stays open.
