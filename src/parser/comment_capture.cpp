@@ -67,7 +67,7 @@ void oPParser::DoComment(std::int32_t StartPos, std::int32_t EndPos) {
       return; // dropped comments make no progress report
   }
   AttachComment(Rec);
-  ReportProgress(Lines);
+  ReportReading();
 }
 
 tComment* oPParser::CaptureShortComment(std::string Text) {
@@ -102,7 +102,7 @@ void oPParser::DoDirective(std::string_view Text) {
   Rec->Init(Text);
   Rec->Kind = ckOwnLine;
   AttachComment(Rec);
-  ReportProgress(Lines);
+  ReportReading();
 }
 
 void oPParser::AttachComment(tComment* Rec) {
