@@ -50,8 +50,8 @@ void AddStringToken(std::string_view Text, tTokenList& List);
 /// A symbol token; a text that is not in the symbol table makes none.
 /// Inline: symbols are the most frequent tokens.
 inline void AddSymbolToken(std::string_view Text, tTokenList& List) {
-  std::uint8_t Code = 0;
-  if (FindSymbol(Text, Code))
+  const std::uint8_t Code = SymbolCodeOf(Text);
+  if (Code != 0)
     List.AppendCoded(tkSymbol, Code);
 }
 

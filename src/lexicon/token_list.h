@@ -50,7 +50,7 @@ public:
 
   /// Append and the two below are always inline: a call would cost as much
   /// as the append itself, and there is one for every token.
-  [[gnu::always_inline]] void Append(const tToken& Token) {
+  [[gnu::always_inline]] void Append(tToken Token) {
     // Growing is rare once ReserveFor has run, and so is a literal still
     // open: both are kept out of line.
     if (Dictionary.Unsettled() != tDictionary::NoEntry || Items.size() == Items.capacity())
@@ -149,7 +149,7 @@ private:
   std::size_t FindRing(std::int32_t Pos) const;
   const tComment* LastRing() const;
   /// Append of a token that must end a literal first or grow the list.
-  void AppendSlowly(const tToken& Token);
+  void AppendSlowly(tToken Token);
   void SettleLiteral();
 
   std::vector<tToken> Items;
