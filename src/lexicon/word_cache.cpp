@@ -8,10 +8,23 @@ namespace trellin {
 namespace {
 
 constexpr std::size_t InitialSlots = 256;
+/// A source rarely has more distinct words; the table stays at 2 MB.
+constexpr std::size_t MostWords = std::size_t{1} << 15;
 
 bool IsDelphiOnly(WordTable Table, std::uint8_t Code) {
   return (Table == wtReserved && IsDelphiReserved(Code)) ||
          (Table == wtDirective && IsDelphiDirective(Code));
+}
+
+/// A fresh record of Key, classified by the word tables.
+tKnownWord RecordOf(const tFoldedWord& Key) {
+  tKnownWord W;
+  W.Lo = Key.Lo;
+  W.Hi = Key.Hi;
+  W.Length = Key.Length;
+  W.Table = FindWord(Key, W.Code);
+  W.DelphiOnly = IsDelphiOnly(W.Table, W.Code);
+  return W;
 }
 
 } // namespace
@@ -23,19 +36,15 @@ tWordCache::tWordCache() {
 }
 
 tKnownWord& tWordCache::Add(std::size_t I, const tFoldedWord& Key) {
+  if (Used == MostWords)
+    return Uncached = RecordOf(Key);
   if ((Used + 1) * 2 > Slots.size()) {
     Grow();
     for (I = Home(Key); Slots[I].Length != 0; I = (I + 1) & Mask) {
     }
   }
   ++Used;
-  tKnownWord& W = Slots[I];
-  W.Lo = Key.Lo;
-  W.Hi = Key.Hi;
-  W.Length = Key.Length;
-  W.Table = FindWord(Key, W.Code);
-  W.DelphiOnly = IsDelphiOnly(W.Table, W.Code);
-  return W;
+  return Slots[I] = RecordOf(Key);
 }
 
 void tWordCache::Grow() {

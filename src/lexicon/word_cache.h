@@ -1,7 +1,10 @@
 // The words and numbers of one token list by their folded key: what the word
 // tables make of each and, once it has one, its dictionary entry. A source
 // repeats its words over and over; after its first occurrence a word is
-// classified and bound in one lookup.
+// classified and bound in one lookup. The cache holds the first words it
+// meets up to a bound: past it, a new word goes the long way through the word
+// tables and the dictionary, so that a source of millions of distinct names
+// neither doubles the memory per name nor loses the caches.
 #pragma once
 
 #include <cstddef>
@@ -36,7 +39,9 @@ public:
   tWordCache();
 
   /// The record of Key, which must not be 0 long; a key seen for the first
-  /// time is entered with its word table and code. Valid until the next Find.
+  /// time is entered with its word table and code, or, once the cache holds
+  /// its most, given a record of its own that no later Find returns. Valid
+  /// until the next Find.
   tKnownWord& Find(const tFoldedWord& Key) {
     for (std::size_t I = Home(Key);; I = (I + 1) & Mask) {
       tKnownWord& W = Slots[I];
@@ -59,6 +64,7 @@ private:
   void Grow();
 
   std::vector<tKnownWord> Slots; ///< open addressing, a power of two in size
+  tKnownWord Uncached;           ///< the record of a key that finds the cache full
   std::size_t Mask = 0;          ///< Slots.size() - 1
   unsigned Shift = 64;           ///< 64 - log2(Slots.size())
   std::size_t Used = 0;
