@@ -4,56 +4,45 @@
 
 namespace trellin {
 
-thread_local bool DelphiSyntax = true;
+thread_local constinit bool DelphiSyntax = true;
 
 namespace {
 
 // Binds the token to the entry of the first text with an equal key, so it is
 // written as that first occurrence was. Entry numbers index the list's own
 // dictionary, which every run makes the current one.
-void AppendEntry(std::uint32_t Entry, TokenKind Kind, tTokenList& List) {
-  tToken T;
-  T.Kind = Kind;
-  T.Entry = Entry;
-  List.Append(T);
-}
-
 void AppendText(std::string_view Text, TokenKind Kind, tTokenList& List) {
   List.EndLiteral(); // a joined literal must be findable before this lookup
-  AppendEntry(List.Dict().Intern(Text), Kind, List);
+  List.AppendEntry(Kind, List.Dict().Intern(Text));
+}
+
+// Whether Text keys the dictionary as it is, letter case and all.
+bool IsExactKey(std::string_view Text) {
+  return Text.front() == '\'' || Text.front() == '#';
 }
 
 } // namespace
 
 void AddWordToken(std::string_view Word, tTokenList& List) {
   const tFoldedWord Key = FoldWord(Word);
-  std::uint8_t Code = 0;
-  const WordTable Table = FindWord(Key, Code);
-  AddWordToken(Word, Key, Table, Code, List);
+  if (Key.Length == 0) // too long for any word table and for the cache
+    return AppendText(Word, tkIdentifier, List);
+  AddWordToken(Word, List.Words().Find(Key), List);
 }
 
-void AddWordToken(std::string_view Word, const tFoldedWord& Key, WordTable Table, std::uint8_t Code,
-                  tTokenList& List) {
-  switch (Table) {
-  case wtReserved:
-    if (DelphiSyntax || !IsDelphiReserved(Code))
-      return List.AppendCoded(tkReserved, Code);
-    break;
-  case wtTypeName:
-    return List.AppendCoded(tkTypeName, Code);
-  case wtDirective:
-    if (DelphiSyntax || !IsDelphiDirective(Code))
-      return List.AppendCoded(tkDirective, Code);
-    break;
-  case wtNone:
-    break;
-  }
+void BindEntry(std::string_view Text, tKnownWord& W, tTokenList& List) {
   List.EndLiteral(); // a joined literal must be findable before this lookup
-  AppendEntry(List.Dict().Intern(Word, Key), tkIdentifier, List);
+  W.Entry = List.Dict().Intern(Text, W.Key());
 }
 
 void AddNumberToken(std::string_view Text, tTokenList& List) {
-  AppendText(Text, tkLiteral, List);
+  const tFoldedWord Key = FoldWord(Text);
+  if (Key.Length == 0 || IsExactKey(Text))
+    return AppendText(Text, tkLiteral, List);
+  tKnownWord& W = List.Words().Find(Key);
+  if (W.Entry == tKnownWord::NoEntry)
+    BindEntry(Text, W, List);
+  List.AppendEntry(tkLiteral, W.Entry);
 }
 
 void AddStringToken(std::string_view Text, tTokenList& List) {

@@ -58,7 +58,8 @@ std::int32_t tTokenList::IndexOf(const tToken* Token) const {
   return static_cast<std::int32_t>(Token - Begin) + 1;
 }
 
-void tTokenList::AppendGrowing(const tToken& Token) {
+void tTokenList::AppendSlowly(tToken Token) {
+  EndLiteral();
   Items.push_back(Token);
 }
 

@@ -10,6 +10,7 @@
 #include "lexicon/comment.h"
 #include "lexicon/dictionary.h"
 #include "lexicon/token.h"
+#include "lexicon/word_cache.h"
 
 namespace trellin {
 
@@ -47,19 +48,27 @@ public:
   /// never touched. Where the room cannot be had, the list grows as usual.
   void ReserveFor(std::size_t SourceBytes);
 
-  void Append(const tToken& Token) {
-    EndLiteral();
-    // Growing is rare once ReserveFor has run: keeping it out of line keeps
-    // the append short enough for every caller to take inline.
-    if (Items.size() == Items.capacity())
-      return AppendGrowing(Token);
+  /// Append and the two below are always inline: a call would cost as much
+  /// as the append itself, and there is one for every token.
+  [[gnu::always_inline]] void Append(tToken Token) {
+    // Growing is rare once ReserveFor has run, and so is a literal still
+    // open: both are kept out of line.
+    if (Dictionary.Unsettled() != tDictionary::NoEntry || Items.size() == Items.capacity())
+      return AppendSlowly(Token);
     Items.push_back(Token);
   }
   /// Appends a token of a word table or the symbol table.
-  void AppendCoded(TokenKind Kind, std::uint8_t Code) {
+  [[gnu::always_inline]] void AppendCoded(TokenKind Kind, std::uint8_t Code) {
     tToken T;
     T.Kind = Kind;
     T.Code = Code;
+    Append(T);
+  }
+  /// Appends an identifier or literal token bound to a dictionary entry.
+  [[gnu::always_inline]] void AppendEntry(TokenKind Kind, std::uint32_t Entry) {
+    tToken T;
+    T.Kind = Kind;
+    T.Entry = Entry;
     Append(T);
   }
   /// Removes the last token and unhooks its comment ring (whose records stay
@@ -100,6 +109,9 @@ public:
 
   tDictionary& Dict() { return Dictionary; }
   const tDictionary& Dict() const { return Dictionary; }
+  /// The words and numbers of this list seen so far, bound to entries of its
+  /// dictionary.
+  tWordCache& Words() { return WordCache; }
   /// A fresh comment record owned by the list (addresses stay valid).
   tComment* NewComment();
   /// Hangs Rec, the newest record of the pool, at the end of the ring of the
@@ -136,11 +148,13 @@ private:
   /// The index in Rings of the slot of Pos, a token that has comments.
   std::size_t FindRing(std::int32_t Pos) const;
   const tComment* LastRing() const;
-  void AppendGrowing(const tToken& Token);
+  /// Append of a token that must end a literal first or grow the list.
+  void AppendSlowly(tToken Token);
   void SettleLiteral();
 
   std::vector<tToken> Items;
   tDictionary Dictionary;
+  tWordCache WordCache;
   std::deque<tComment> Comments;
   std::vector<tRingSlot> Rings;
   /// The slot of the last lookup: the next one is usually it or the next.

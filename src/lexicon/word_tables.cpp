@@ -185,18 +185,18 @@ bool FindTypeName(std::string_view Word, std::uint8_t& Code) {
   return FindIn(wtTypeName, Word, Code);
 }
 
-bool FindLongSymbol(std::string_view Text, std::uint8_t& Code) {
-  Code = 0;
-  if (Text == "(.") { // the alternative bracket forms
-    Code = syLBracket;
-  } else if (Text == ".)") {
-    Code = syRBracket;
-  } else if (Text.size() == 2) {
+std::uint8_t LongSymbolCode(std::string_view Text) {
+  if (Text == "(.") // the alternative bracket forms
+    return syLBracket;
+  if (Text == ".)")
+    return syRBracket;
+  std::uint8_t Code = 0;
+  if (Text.size() == 2) {
     for (std::uint8_t C : TwoCharSymbols)
       if (SymbolTexts[C] == Text)
         Code = C;
   }
-  return Code != 0;
+  return Code;
 }
 
 bool IsDelphiReserved(std::uint8_t Code) {

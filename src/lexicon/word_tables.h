@@ -101,17 +101,20 @@ enum WordTable : std::uint8_t { wtNone, wtReserved, wtDirective, wtTypeName };
 WordTable FindWord(std::string_view Word, std::uint8_t& Code);
 /// FindWord of the word whose FoldWord is Key.
 WordTable FindWord(const tFoldedWord& Key, std::uint8_t& Code);
-/// FindSymbol of a text that is not one character long.
-bool FindLongSymbol(std::string_view Text, std::uint8_t& Code);
+/// The symbol code of a text that is not one character long, 0 for none.
+std::uint8_t LongSymbolCode(std::string_view Text);
 /// The code of each one-character symbol by its character, 0 for the others.
 extern const std::array<std::uint8_t, 256> OneCharSymbols;
 
-/// Exact lookup; "(." and ".)" give the bracket codes. Most symbols are one
-/// character long and cost a table lookup.
+/// The symbol code of Text by exact lookup, 0 for none; "(." and ".)" give
+/// the bracket codes. Most symbols are one character long and cost a table
+/// lookup.
+inline std::uint8_t SymbolCodeOf(std::string_view Text) {
+  return Text.size() == 1 ? OneCharSymbols[static_cast<unsigned char>(Text[0])]
+                          : LongSymbolCode(Text);
+}
 inline bool FindSymbol(std::string_view Text, std::uint8_t& Code) {
-  if (Text.size() != 1)
-    return FindLongSymbol(Text, Code);
-  Code = OneCharSymbols[static_cast<unsigned char>(Text[0])];
+  Code = SymbolCodeOf(Text);
   return Code != 0;
 }
 

@@ -40,6 +40,16 @@ bool BraceTextBegins(std::string_view Text, std::string_view Prefix) {
   return Inner.size() >= Prefix.size() && FoldEqual(Inner.substr(0, Prefix.size()), Prefix);
 }
 
+// Trim's text as a view into S: a comment is tested many times, copied once.
+std::string_view TrimmedView(std::string_view S) {
+  std::size_t End = S.size();
+  while (End > 0 && static_cast<unsigned char>(S[End - 1]) <= ' ')
+    --End;
+  S = S.substr(0, End);
+  const std::size_t First = S.find_first_not_of(' ');
+  return First == std::string_view::npos ? std::string_view() : S.substr(First);
+}
+
 bool IsLineEnd(char Ch) {
   return Ch == '\r' || Ch == '\n';
 }
@@ -67,7 +77,7 @@ void oPParser::DoComment(std::int32_t StartPos, std::int32_t EndPos) {
       return; // dropped comments make no progress report
   }
   AttachComment(Rec);
-  ReportProgress(Lines);
+  ReportReading();
 }
 
 tComment* oPParser::CaptureShortComment(std::string Text) {
@@ -102,7 +112,7 @@ void oPParser::DoDirective(std::string_view Text) {
   Rec->Init(Text);
   Rec->Kind = ckOwnLine;
   AttachComment(Rec);
-  ReportProgress(Lines);
+  ReportReading();
 }
 
 void oPParser::AttachComment(tComment* Rec) {
@@ -125,11 +135,11 @@ void oPParser::ReadVerbatim(std::int32_t StartPos, std::int32_t EndPos, tComment
 bool oPParser::IsGeneratedComment(std::string_view Text) {
   if (!IsBraceComment(Text))
     return false;
-  const std::string Inner = Trim(BraceInner(Text));
+  const std::string_view Inner = TrimmedView(BraceInner(Text));
   std::uint8_t Code = 0;
   if (FindReserved(Inner, Code))
     return IsEndRemarkWord(Code);
-  if (Inner.find_first_of("\n\r ") != std::string::npos)
+  if (Inner.find_first_of("\n\r ") != std::string_view::npos)
     return false;
   // A remark of one word counts as generated only right after END.
   const std::int32_t P = SearchBack('E');

@@ -3,7 +3,6 @@
 #include "parser/pascal_parser.h"
 
 #include "lexicon/token_factory.h"
-#include "lexicon/word_tables.h"
 
 namespace trellin {
 
@@ -13,36 +12,42 @@ oPParser::oPParser() {
 
 void oPParser::DoWord(std::string_view Text) {
   const tFoldedWord Key = FoldWord(Text);
+  bool Reserved = false;
   std::uint8_t Code = 0;
-  const WordTable Table = FindWord(Key, Code);
-  const bool Reserved = Table == wtReserved;
-  if (Reserved && Code == rwAsm) {
-    CaptureAsm(); // the block goes into a record; ASM itself makes no token
+  if (Key.Length == 0) { // too long for any word table: an identifier
+    AddWordToken(Text, Tokens);
   } else {
-    AddWordToken(Text, Key, Table, Code, Tokens);
-    if (AsmEndNext) {
-      AsmEndNext = false;
-      Tokens.Last()->EndsAsm = true;
+    tKnownWord& Word = Tokens.Words().Find(Key);
+    Reserved = Word.Table == wtReserved;
+    Code = Word.Code;
+    if (Reserved && Code == rwAsm) {
+      CaptureAsm(); // the block goes into a record; ASM itself makes no token
+      return ReportReading();
     }
-    if (Reserved && Code == rwInline)
-      CaptureInline();
+    AddWordToken(Text, Word, Tokens);
   }
-  ReportProgress(Lines);
+  if (AsmEndNext) {
+    AsmEndNext = false;
+    Tokens.Last()->EndsAsm = true;
+  }
+  if (Reserved && Code == rwInline)
+    CaptureInline();
+  ReportReading();
 }
 
 void oPParser::DoNumber(std::string_view Text) {
   AddNumberToken(Text, Tokens);
-  ReportProgress(Lines);
+  ReportReading();
 }
 
 void oPParser::DoString(std::string_view Text) {
   AddStringToken(Text, Tokens);
-  ReportProgress(Lines);
+  ReportReading();
 }
 
 void oPParser::DoSymbol(std::string_view Text) {
   AddSymbolToken(Text, Tokens);
-  ReportProgress(Lines);
+  ReportReading();
 }
 
 } // namespace trellin

@@ -20,7 +20,7 @@ using TProgressEvent = std::function<void(oPParser& Sender, const std::string& M
 constexpr bool ProgressEnabled = true;
 constexpr bool ProgressEnabled2 = false;
 /// The count of the last progress report of this thread.
-extern thread_local std::int32_t LastProgress;
+extern thread_local constinit std::int32_t LastProgress;
 
 class oPParser : public oParser {
 public:
@@ -35,6 +35,14 @@ public:
     if (N != 1 && LastProgress + std::int64_t{15} > N)
       return;
     ReportProgressNow(Count);
+  }
+
+  /// ReportProgress(Lines), for the events of the scan: the count of lines
+  /// read is never negative.
+  void ReportReading() {
+    if (Lines != 1 && Lines < LastProgress + std::int64_t{15})
+      return;
+    ReportProgressNow(Lines);
   }
 
   TProgressEvent OnProgress;

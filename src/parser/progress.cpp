@@ -5,7 +5,7 @@
 
 namespace trellin {
 
-thread_local std::int32_t LastProgress = 0;
+thread_local constinit std::int32_t LastProgress = 0;
 
 namespace {
 

@@ -87,6 +87,26 @@ TEST_F(TokenFactory, IdentifiersAndNumbersKeepTheirFirstSpelling) {
   EXPECT_EQ(List.ItemAt(7)->Kind, tkLiteral);
 }
 
+// Past the most words the cache holds, new names still bind to their first
+// spelling and words still find their tables.
+TEST_F(TokenFactory, ASourceOfVeryManyNamesKeepsFirstSpellings) {
+  const auto NameOf = [](int I) { return "Name_" + std::to_string(I) + "x"; };
+  constexpr int Names = 40000;
+  for (int I = 0; I < Names; ++I)
+    AddWordToken(NameOf(I), List);
+  for (const char* W : {"NAME_39999X", "name_0X", "Value", "VALUE", "Begin"})
+    AddWordToken(W, List);
+  AddNumberToken("$AB", List);
+  AddNumberToken("$ab", List);
+  EXPECT_EQ(Text(Names + 1), "Name_39999x");
+  EXPECT_EQ(List.ItemAt(Names + 1)->Entry, List.ItemAt(Names)->Entry);
+  EXPECT_EQ(Text(Names + 2), "Name_0x");
+  EXPECT_EQ(Text(Names + 4), "Value");
+  EXPECT_EQ(List.ItemAt(Names + 4)->Entry, List.ItemAt(Names + 3)->Entry);
+  EXPECT_EQ(List.ItemAt(Names + 5)->Kind, tkReserved);
+  EXPECT_EQ(Text(Names + 7), "$AB");
+}
+
 TEST_F(TokenFactory, StringConstantsAreWrittenAsRead) {
   AddStringToken("'Hello'", List);
   AddSymbolToken(",", List);

@@ -1,0 +1,73 @@
+// The words and numbers of one token list by their folded key: what the word
+// tables make of each and, once it has one, its dictionary entry. A source
+// repeats its words over and over; after its first occurrence a word is
+// classified and bound in one lookup. The cache holds the first words it
+// meets up to a bound: past it, a new word goes the long way through the word
+// tables and the dictionary, so that a source of millions of distinct names
+// neither doubles the memory per name nor loses the caches.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "lexicon/ascii_fold.h"
+#include "lexicon/word_tables.h"
+
+namespace trellin {
+
+/// One word or number known to a tWordCache.
+struct tKnownWord {
+  static constexpr std::uint32_t NoEntry = UINT32_MAX;
+
+  std::uint64_t Lo = 0; ///< the folded key, as tFoldedWord holds it
+  std::uint64_t Hi = 0;
+  /// The dictionary entry of the key, NoEntry until a token is first bound
+  /// to it: the first Intern decides it, and no later one changes it.
+  std::uint32_t Entry = NoEntry;
+  std::uint8_t Length = 0; ///< 0: the slot is free
+  WordTable Table = wtNone;
+  std::uint8_t Code = 0;
+  /// The word is in its table only under Delphi 1.0 syntax.
+  bool DelphiOnly = false;
+
+  tFoldedWord Key() const { return {Lo, Hi, Length}; }
+};
+
+class tWordCache {
+public:
+  tWordCache();
+
+  /// The record of Key, which must not be 0 long; a key seen for the first
+  /// time is entered with its word table and code, or, once the cache holds
+  /// its most, given a record of its own that no later Find returns. Valid
+  /// until the next Find.
+  tKnownWord& Find(const tFoldedWord& Key) {
+    for (std::size_t I = Home(Key);; I = (I + 1) & Mask) {
+      tKnownWord& W = Slots[I];
+      if (W.Lo == Key.Lo && W.Hi == Key.Hi && W.Length == Key.Length)
+        return W;
+      if (W.Length == 0)
+        return Add(I, Key);
+    }
+  }
+
+private:
+  /// The slot where the probe for Key starts: the top bits of a multiplied
+  /// mix of both halves.
+  std::size_t Home(const tFoldedWord& Key) const {
+    const std::uint64_t Mix = Key.Lo ^ Key.Hi * 0x9e3779b97f4a7c15u;
+    return static_cast<std::size_t>((Mix * 0xff51afd7ed558ccdu) >> Shift);
+  }
+  /// Enters Key in the free slot I, where its probe ended.
+  tKnownWord& Add(std::size_t I, const tFoldedWord& Key);
+  void Grow();
+
+  std::vector<tKnownWord> Slots; ///< open addressing, a power of two in size
+  tKnownWord Uncached;           ///< the record of a key that finds the cache full
+  std::size_t Mask = 0;          ///< Slots.size() - 1
+  unsigned Shift = 64;           ///< 64 - log2(Slots.size())
+  std::size_t Used = 0;
+};
+
+} // namespace trellin

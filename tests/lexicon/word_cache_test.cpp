@@ -1,0 +1,48 @@
+// Tests of the word cache: one record per folded key, classified by the word
+// tables, and kept whole while the table grows.
+#include "lexicon/word_cache.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace trellin {
+namespace {
+
+TEST(WordCache, OneRecordPerFoldedKeyWithItsTable) {
+  tWordCache Cache;
+  tKnownWord& Begin = Cache.Find(FoldWord("begin"));
+  EXPECT_EQ(Begin.Table, wtReserved);
+  EXPECT_EQ(Begin.Code, rwBegin);
+  EXPECT_FALSE(Begin.DelphiOnly);
+  EXPECT_EQ(&Cache.Find(FoldWord("BEGIN")), &Begin);
+
+  const tKnownWord& Try = Cache.Find(FoldWord("Try"));
+  EXPECT_EQ(Try.Table, wtReserved);
+  EXPECT_TRUE(Try.DelphiOnly);
+  EXPECT_TRUE(Cache.Find(FoldWord("override")).DelphiOnly);
+  EXPECT_EQ(Cache.Find(FoldWord("LongInt")).Table, wtTypeName);
+
+  const tKnownWord& Name = Cache.Find(FoldWord("ALongIdentifier16"));
+  EXPECT_EQ(Name.Table, wtNone);
+  EXPECT_EQ(Name.Entry, tKnownWord::NoEntry);
+}
+
+TEST(WordCache, RecordsSurviveGrowth) {
+  tWordCache Cache;
+  const auto NameOf = [](int I) { return "Name" + std::to_string(I) + "_x"; };
+  for (int I = 0; I < 5000; ++I)
+    Cache.Find(FoldWord(NameOf(I))).Entry = static_cast<std::uint32_t>(I);
+  for (int I = 0; I < 5000; ++I) {
+    std::string Upper = NameOf(I);
+    for (char& Ch : Upper)
+      Ch = FoldChar(Ch);
+    const tKnownWord& W = Cache.Find(FoldWord(Upper));
+    ASSERT_EQ(W.Entry, static_cast<std::uint32_t>(I)) << Upper;
+    EXPECT_EQ(W.Table, wtNone);
+  }
+  EXPECT_EQ(Cache.Find(FoldWord("end")).Code, rwEnd);
+}
+
+} // namespace
+} // namespace trellin
