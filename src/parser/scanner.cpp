@@ -22,6 +22,11 @@ bool EndsNumber(int Next) {
   return Next >= 0 && Next != '.' && FoldChar(static_cast<char>(Next)) != 'E';
 }
 
+// Whether First, one of ":", ">", "<" and ".", and Next form one symbol.
+constexpr bool Joins(char First, char Next) {
+  return First == '.' ? Next == '.' : Next == '=' || (First == '<' && Next == '>');
+}
+
 bool EndsWithStarParen(const std::string& S) {
   return S.size() >= 2 && S[S.size() - 2] == '*' && S.back() == ')';
 }
@@ -53,6 +58,8 @@ enum class tLead : std::uint8_t {
   Quote,
   Digit,
   Word,
+  /// A carriage return or a Ctrl-Z, which GetChar itself acts on.
+  Special,
 };
 
 constexpr tLead LeadOfChar(char Ch) {
@@ -79,7 +86,9 @@ constexpr tLead LeadOfChar(char Ch) {
     return tLead::Symbol;
   if (IsDigit(Ch))
     return tLead::Digit;
-  return IsWordChar(FoldChar(Ch)) ? tLead::Word : tLead::Other;
+  if (IsWordChar(FoldChar(Ch)))
+    return tLead::Word;
+  return Ch == '\r' || Ch == '\x1a' ? tLead::Special : tLead::Other;
 }
 
 // Scan asks for every character: one look in a table answers.
@@ -125,46 +134,119 @@ void oParser::NoMoreText() {
 
 void oParser::Scan() {
   while (!EndReached) {
-    const char Ch = GetChar();
-    switch (LeadOf(Ch)) {
+    if (OthersUnheard) {
+      ScanPlain();
+      if (EndReached)
+        break;
+    }
+    ScanFrom(GetChar());
+  }
+}
+
+void oParser::ScanFrom(char Ch) {
+  switch (LeadOf(Ch)) {
+  case tLead::Symbol:
+    DoSymbol(std::string_view(&Ch, 1));
+    break;
+  case tLead::Paren:
+    ScanParen();
+    break;
+  case tLead::Brace:
+    ScanBrace();
+    break;
+  case tLead::PairSymbol:
+    ScanPairSymbol(Ch);
+    break;
+  case tLead::HexNumber:
+    Lexeme.assign(1, Ch);
+    ReadRun(HexDigits);
+    DoNumber(Lexeme);
+    break;
+  case tLead::CharCode:
+    ScanCharCode();
+    break;
+  case tLead::Quote:
+    ScanQuoted();
+    break;
+  case tLead::Digit:
+    ScanNumber(Ch);
+    break;
+  case tLead::Word:
+    ScanWord(Ch);
+    break;
+  case tLead::Other:
+  case tLead::Special:
+    if (OthersUnheard)
+      break;
+    DoOtherChar(Ch);
+    // Layout comes in runs: the blanks of an indentation, a line end.
+    // Nothing after a Ctrl-Z is read.
+    if (!EndReached)
+      for (const char Other : TakeRun(OtherChars))
+        DoOtherChar(Other);
+    break;
+  }
+}
+
+void oParser::ScanPlain() {
+  // After every lexeme the bytes are taken again: its event may have moved
+  // the reader, or met the end.
+  for (std::string_view Plain = PlainBytes(); !Plain.empty() && !EndReached; Plain = PlainBytes()) {
+    const char* P = Plain.data();
+    const char* const End = P + Plain.size();
+    while (LeadOf(*P) == tLead::Other)
+      if (++P == End)
+        return PassPlainTo(P);
+    // A lexeme that lies whole before End, with a plain byte after it, is
+    // raised in place; any other is left to ScanFrom.
+    const auto Plainly = [End](const char* Next) {
+      return Next < End && LeadOf(*Next) != tLead::Special;
+    };
+    const auto Length = [P](const char* Past) { return static_cast<std::size_t>(Past - P); };
+    const char* Q = P + 1;
+    switch (LeadOf(*P)) {
+    case tLead::Special:
+      return PassPlainTo(P);
     case tLead::Symbol:
-      DoSymbol(std::string_view(&Ch, 1));
-      break;
-    case tLead::Paren:
-      ScanParen();
-      break;
-    case tLead::Brace:
-      ScanBrace();
-      break;
-    case tLead::PairSymbol:
-      ScanPairSymbol(Ch);
-      break;
-    case tLead::HexNumber:
-      Lexeme.assign(1, Ch);
-      ReadRun(HexDigits);
-      DoNumber(Lexeme);
-      break;
-    case tLead::CharCode:
-      ScanCharCode();
-      break;
-    case tLead::Quote:
-      ScanQuoted();
-      break;
-    case tLead::Digit:
-      ScanNumber(Ch);
-      break;
+      TakePlainTo(Q);
+      DoSymbol(std::string_view(P, 1));
+      continue;
     case tLead::Word:
-      ScanWord(Ch);
-      break;
-    case tLead::Other:
-      DoOtherChar(Ch);
-      // Layout comes in runs: the blanks of an indentation, a line end.
-      // Nothing after a Ctrl-Z is read.
-      if (!EndReached)
-        for (const char Other : TakeRun(OtherChars))
-          DoOtherChar(Other);
+      while (Q < End && WordChars[static_cast<unsigned char>(*Q)])
+        ++Q;
+      if (!Plainly(Q))
+        break;
+      TakePlainTo(Q);
+      WordStart = Position - static_cast<std::int32_t>(Length(Q));
+      DoWord(std::string_view(P, Length(Q)));
+      continue;
+    case tLead::Digit:
+      while (Q < End && Digits[static_cast<unsigned char>(*Q)])
+        ++Q;
+      if (!Plainly(Q) || !EndsNumber(static_cast<unsigned char>(*Q)))
+        break;
+      TakePlainTo(Q);
+      DoNumber(std::string_view(P, Length(Q)));
+      continue;
+    case tLead::PairSymbol:
+      if (!Plainly(Q))
+        break;
+      if (Joins(*P, *Q))
+        ++Q;
+      TakePlainTo(Q);
+      DoSymbol(std::string_view(P, Length(Q)));
+      continue;
+    case tLead::Paren:
+      if (!Plainly(Q) || *Q == '*')
+        break;
+      TakePlainTo(Q);
+      DoSymbol("(");
+      continue;
+    default:
       break;
     }
+    TakePlainTo(P + 1);
+    ScanFrom(*P);
   }
 }
 
@@ -214,14 +296,11 @@ void oParser::ScanNumber(char First) {
 }
 
 void oParser::ScanPairSymbol(char First) {
-  const auto Joins = [First](char Ch) {
-    return First == '.' ? Ch == '.' : Ch == '=' || (First == '<' && Ch == '>');
-  };
   const int Next = PeekPlain();
-  if (Next >= 0 && !Joins(static_cast<char>(Next)))
+  if (Next >= 0 && !Joins(First, static_cast<char>(Next)))
     return DoSymbol(std::string_view(&First, 1));
   const char Ch = GetChar();
-  const bool Joined = Joins(Ch);
+  const bool Joined = Joins(First, Ch);
   if (!Joined)
     GiveBack(Ch);
   const char Text[2] = {First, Ch};
@@ -375,6 +454,7 @@ void oParser::DoWord(std::string_view) {
 void oParser::DoNumber(std::string_view) {
 }
 void oParser::DoOtherChar(char) {
+  OthersUnheard = true;
 }
 void oParser::DoString(std::string_view) {
 }
