@@ -3,7 +3,12 @@
 #include "parser/scanner.h"
 
 #include <array>
+#include <bit>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "lexicon/ascii_fold.h"
 
@@ -103,6 +108,56 @@ tLead LeadOf(char Ch) {
   return Leads[static_cast<unsigned char>(Ch)];
 }
 
+// Identifiers and indentations run for several bytes: where the machine
+// can, sixteen of them are tested at a time.
+#if defined(__SSE2__)
+__m128i SixteenAt(const char* P) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
+}
+
+/// The bytes that lie in Low .. Low + Count - 1.
+__m128i InRange(__m128i Bytes, char Low, char Count) {
+  // Moved so that Low becomes -128, the range lies below -128 + Count.
+  const __m128i Moved = _mm_add_epi8(Bytes, _mm_set1_epi8(static_cast<char>(-128 - Low)));
+  return _mm_cmplt_epi8(Moved, _mm_set1_epi8(static_cast<char>(-128 + Count)));
+}
+
+/// How many of the sixteen bytes lead the rest in In.
+int LeadingIn(__m128i In) {
+  return std::countr_one(static_cast<unsigned>(_mm_movemask_epi8(In)));
+}
+#endif
+
+/// Where the letters, digits and "_" from P on stop, End at the latest.
+const char* PastWordChars(const char* P, const char* End) {
+#if defined(__SSE2__)
+  for (; End - P >= 16; P += 16) {
+    const __m128i Bytes = SixteenAt(P);
+    const __m128i Letters = InRange(_mm_or_si128(Bytes, _mm_set1_epi8(0x20)), 'a', 26);
+    const __m128i Digits = InRange(Bytes, '0', 10);
+    const __m128i Underscores = _mm_cmpeq_epi8(Bytes, _mm_set1_epi8('_'));
+    if (const int Run = LeadingIn(_mm_or_si128(_mm_or_si128(Letters, Digits), Underscores));
+        Run < 16)
+      return P + Run;
+  }
+#endif
+  while (P < End && WordChars[static_cast<unsigned char>(*P)])
+    ++P;
+  return P;
+}
+
+/// Where the blanks from P on stop, End at the latest.
+const char* PastBlanks(const char* P, const char* End) {
+#if defined(__SSE2__)
+  for (; End - P >= 16; P += 16)
+    if (const int Run = LeadingIn(_mm_cmpeq_epi8(SixteenAt(P), _mm_set1_epi8(' '))); Run < 16)
+      return P + Run;
+#endif
+  while (P < End && *P == ' ')
+    ++P;
+  return P;
+}
+
 constexpr tByteSet NotBrace = RunSet([](char Ch) { return Ch != '}'; });
 constexpr tByteSet NotStar = RunSet([](char Ch) { return Ch != '*'; });
 constexpr tByteSet NotQuote = RunSet([](char Ch) { return Ch != '\''; });
@@ -194,9 +249,14 @@ void oParser::ScanPlain() {
   for (std::string_view Plain = PlainBytes(); !Plain.empty() && !EndReached; Plain = PlainBytes()) {
     const char* P = Plain.data();
     const char* const End = P + Plain.size();
-    while (LeadOf(*P) == tLead::Other)
-      if (++P == End)
+    // Layout is mostly one blank, or a line end and the blanks that indent
+    // the next line.
+    while (LeadOf(*P) == tLead::Other) {
+      if (++P < End && *P == ' ')
+        P = PastBlanks(P, End);
+      if (P == End)
         return PassPlainTo(P);
+    }
     // A lexeme that lies whole before End, with a plain byte after it, is
     // raised in place; any other is left to ScanFrom.
     const auto Plainly = [End](const char* Next) {
@@ -212,8 +272,7 @@ void oParser::ScanPlain() {
       DoSymbol(std::string_view(P, 1));
       continue;
     case tLead::Word:
-      while (Q < End && WordChars[static_cast<unsigned char>(*Q)])
-        ++Q;
+      Q = PastWordChars(Q, End);
       if (!Plainly(Q))
         break;
       TakePlainTo(Q);
