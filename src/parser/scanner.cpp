@@ -504,20 +504,29 @@ void oParser::ReadNumber() {
   ReadRun(Digits);
 }
 
-void oParser::DoComment(std::int32_t, std::int32_t) {
+// The events of this class do nothing. Hidden from GCC's analysis, they
+// are not guessed at: it would otherwise test for each of them before every
+// call of an event that a subclass gives.
+#if __has_cpp_attribute(gnu::noipa)
+#define TRELLIN_OPAQUE [[gnu::noipa]]
+#else
+#define TRELLIN_OPAQUE
+#endif
+
+TRELLIN_OPAQUE void oParser::DoComment(std::int32_t, std::int32_t) {
 }
-void oParser::DoDirective(std::string_view) {
+TRELLIN_OPAQUE void oParser::DoDirective(std::string_view) {
 }
-void oParser::DoWord(std::string_view) {
+TRELLIN_OPAQUE void oParser::DoWord(std::string_view) {
 }
-void oParser::DoNumber(std::string_view) {
+TRELLIN_OPAQUE void oParser::DoNumber(std::string_view) {
 }
 void oParser::DoOtherChar(char) {
   OthersUnheard = true;
 }
-void oParser::DoString(std::string_view) {
+TRELLIN_OPAQUE void oParser::DoString(std::string_view) {
 }
-void oParser::DoSymbol(std::string_view) {
+TRELLIN_OPAQUE void oParser::DoSymbol(std::string_view) {
 }
 
 } // namespace trellin
