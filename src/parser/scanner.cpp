@@ -126,6 +126,11 @@ __m128i InRange(__m128i Bytes, char Low, char Count) {
 int LeadingIn(__m128i In) {
   return std::countr_one(static_cast<unsigned>(_mm_movemask_epi8(In)));
 }
+
+/// How many of the sixteen bytes lead the first in Out; 32 when none is.
+int LeadingOut(__m128i Out) {
+  return std::countr_zero(static_cast<unsigned>(_mm_movemask_epi8(Out)));
+}
 #endif
 
 /// Where the letters, digits and "_" from P on stop, End at the latest.
@@ -154,6 +159,24 @@ const char* PastBlanks(const char* P, const char* End) {
       return P + Run;
 #endif
   while (P < End && *P == ' ')
+    ++P;
+  return P;
+}
+
+/// Where the first Stop, carriage return or Ctrl-Z from P on is, End at the
+/// latest: the end of the run of a comment's text that TakeRun would take.
+const char* PastAllBut(const char* P, const char* End, char Stop) {
+#if defined(__SSE2__)
+  for (; End - P >= 16; P += 16) {
+    const __m128i Bytes = SixteenAt(P);
+    const __m128i Stops = _mm_or_si128(_mm_cmpeq_epi8(Bytes, _mm_set1_epi8(Stop)),
+                                       _mm_or_si128(_mm_cmpeq_epi8(Bytes, _mm_set1_epi8('\r')),
+                                                    _mm_cmpeq_epi8(Bytes, _mm_set1_epi8('\x1a'))));
+    if (const int Run = LeadingOut(Stops); Run < 16)
+      return P + Run;
+  }
+#endif
+  while (P < End && *P != Stop && *P != '\r' && *P != '\x1a')
     ++P;
   return P;
 }
@@ -379,7 +402,7 @@ void oParser::ScanBrace() {
     DoDirective(Lexeme);
   } else if (Ch != '}') { // "{}" is dropped without an event
     while (Ch != '}' && !EndReached) {
-      TakeRun(NotBrace);
+      PassRunTo('}', NotBrace);
       Ch = GetChar();
     }
     DoComment(StartPos, Position);
@@ -457,6 +480,17 @@ void oParser::ScanCharCode() {
     ReadNumber();
   }
   DoString(Lexeme);
+}
+
+void oParser::PassRunTo(char Stop, const tByteSet& Chars) {
+  const std::string_view Plain = PlainBytes();
+  const char* const End = Plain.data() + Plain.size();
+  const char* const To = PastAllBut(Plain.data(), End, Stop);
+  if (To != Plain.data())
+    TakePlainTo(To);
+  // The run may go on in the next block.
+  if (To == End)
+    TakeRun(Chars);
 }
 
 void oParser::ReadRun(const tByteSet& Chars) {

@@ -76,6 +76,8 @@ private:
   void ScanCharCode();
   /// Raises ":", ">", "<" or "." alone or joined with the next character.
   void ScanPairSymbol(char First);
+  /// TakeRun(Chars) of a run that only Stop ends, whose text is not needed.
+  void PassRunTo(char Stop, const tByteSet& Chars);
   /// Appends the characters from here on that are in Chars to Lexeme.
   void ReadRun(const tByteSet& Chars);
   void ReadNumber();
