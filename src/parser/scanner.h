@@ -35,7 +35,8 @@ protected:
   virtual void DoNumber(std::string_view Text);
   /// A character that starts no lexeme: a blank, a line end, an unknown
   /// character. This version only notes that the class does not listen:
-  /// Scan then passes such characters without raising the event.
+  /// Scan then passes such characters without raising the event, so an
+  /// override must not call it.
   virtual void DoOtherChar(char Ch);
   virtual void DoString(std::string_view Text);
   virtual void DoSymbol(std::string_view Text);
