@@ -3,7 +3,12 @@
 #include "parser/scanner.h"
 
 #include <array>
+#include <bit>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "lexicon/ascii_fold.h"
 
@@ -20,6 +25,11 @@ constexpr bool IsWordChar(char Up) {
 // certain: neither a fraction nor an exponent follows.
 bool EndsNumber(int Next) {
   return Next >= 0 && Next != '.' && FoldChar(static_cast<char>(Next)) != 'E';
+}
+
+// Whether First, one of ":", ">", "<" and ".", and Next form one symbol.
+constexpr bool Joins(char First, char Next) {
+  return First == '.' ? Next == '.' : Next == '=' || (First == '<' && Next == '>');
 }
 
 bool EndsWithStarParen(const std::string& S) {
@@ -53,6 +63,8 @@ enum class tLead : std::uint8_t {
   Quote,
   Digit,
   Word,
+  /// A carriage return or a Ctrl-Z, which GetChar itself acts on.
+  Special,
 };
 
 constexpr tLead LeadOfChar(char Ch) {
@@ -79,7 +91,9 @@ constexpr tLead LeadOfChar(char Ch) {
     return tLead::Symbol;
   if (IsDigit(Ch))
     return tLead::Digit;
-  return IsWordChar(FoldChar(Ch)) ? tLead::Word : tLead::Other;
+  if (IsWordChar(FoldChar(Ch)))
+    return tLead::Word;
+  return Ch == '\r' || Ch == '\x1a' ? tLead::Special : tLead::Other;
 }
 
 // Scan asks for every character: one look in a table answers.
@@ -92,6 +106,79 @@ constexpr std::array<tLead, 256> Leads = [] {
 
 tLead LeadOf(char Ch) {
   return Leads[static_cast<unsigned char>(Ch)];
+}
+
+// Identifiers and indentations run for several bytes: where the machine
+// can, sixteen of them are tested at a time.
+#if defined(__SSE2__)
+__m128i SixteenAt(const char* P) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
+}
+
+/// The bytes that lie in Low .. Low + Count - 1.
+__m128i InRange(__m128i Bytes, char Low, char Count) {
+  // Moved so that Low becomes -128, the range lies below -128 + Count.
+  const __m128i Moved = _mm_add_epi8(Bytes, _mm_set1_epi8(static_cast<char>(-128 - Low)));
+  return _mm_cmplt_epi8(Moved, _mm_set1_epi8(static_cast<char>(-128 + Count)));
+}
+
+/// How many of the sixteen bytes lead the rest in In.
+int LeadingIn(__m128i In) {
+  return std::countr_one(static_cast<unsigned>(_mm_movemask_epi8(In)));
+}
+
+/// How many of the sixteen bytes lead the first in Out; 32 when none is.
+int LeadingOut(__m128i Out) {
+  return std::countr_zero(static_cast<unsigned>(_mm_movemask_epi8(Out)));
+}
+#endif
+
+/// Where the letters, digits and "_" from P on stop, End at the latest.
+const char* PastWordChars(const char* P, const char* End) {
+#if defined(__SSE2__)
+  for (; End - P >= 16; P += 16) {
+    const __m128i Bytes = SixteenAt(P);
+    const __m128i Letters = InRange(_mm_or_si128(Bytes, _mm_set1_epi8(0x20)), 'a', 26);
+    const __m128i Digits = InRange(Bytes, '0', 10);
+    const __m128i Underscores = _mm_cmpeq_epi8(Bytes, _mm_set1_epi8('_'));
+    if (const int Run = LeadingIn(_mm_or_si128(_mm_or_si128(Letters, Digits), Underscores));
+        Run < 16)
+      return P + Run;
+  }
+#endif
+  while (P < End && WordChars[static_cast<unsigned char>(*P)])
+    ++P;
+  return P;
+}
+
+/// Where the blanks from P on stop, End at the latest.
+const char* PastBlanks(const char* P, const char* End) {
+#if defined(__SSE2__)
+  for (; End - P >= 16; P += 16)
+    if (const int Run = LeadingIn(_mm_cmpeq_epi8(SixteenAt(P), _mm_set1_epi8(' '))); Run < 16)
+      return P + Run;
+#endif
+  while (P < End && *P == ' ')
+    ++P;
+  return P;
+}
+
+/// Where the first Stop, carriage return or Ctrl-Z from P on is, End at the
+/// latest: the end of the run of a comment's text that TakeRun would take.
+const char* PastAllBut(const char* P, const char* End, char Stop) {
+#if defined(__SSE2__)
+  for (; End - P >= 16; P += 16) {
+    const __m128i Bytes = SixteenAt(P);
+    const __m128i Stops = _mm_or_si128(_mm_cmpeq_epi8(Bytes, _mm_set1_epi8(Stop)),
+                                       _mm_or_si128(_mm_cmpeq_epi8(Bytes, _mm_set1_epi8('\r')),
+                                                    _mm_cmpeq_epi8(Bytes, _mm_set1_epi8('\x1a'))));
+    if (const int Run = LeadingOut(Stops); Run < 16)
+      return P + Run;
+  }
+#endif
+  while (P < End && *P != Stop && *P != '\r' && *P != '\x1a')
+    ++P;
+  return P;
 }
 
 constexpr tByteSet NotBrace = RunSet([](char Ch) { return Ch != '}'; });
@@ -125,46 +212,123 @@ void oParser::NoMoreText() {
 
 void oParser::Scan() {
   while (!EndReached) {
-    const char Ch = GetChar();
-    switch (LeadOf(Ch)) {
+    if (OthersUnheard) {
+      ScanPlain();
+      if (EndReached)
+        break;
+    }
+    ScanFrom(GetChar());
+  }
+}
+
+void oParser::ScanFrom(char Ch) {
+  switch (LeadOf(Ch)) {
+  case tLead::Symbol:
+    DoSymbol(std::string_view(&Ch, 1));
+    break;
+  case tLead::Paren:
+    ScanParen();
+    break;
+  case tLead::Brace:
+    ScanBrace();
+    break;
+  case tLead::PairSymbol:
+    ScanPairSymbol(Ch);
+    break;
+  case tLead::HexNumber:
+    Lexeme.assign(1, Ch);
+    ReadRun(HexDigits);
+    DoNumber(Lexeme);
+    break;
+  case tLead::CharCode:
+    ScanCharCode();
+    break;
+  case tLead::Quote:
+    ScanQuoted();
+    break;
+  case tLead::Digit:
+    ScanNumber(Ch);
+    break;
+  case tLead::Word:
+    ScanWord(Ch);
+    break;
+  case tLead::Other:
+  case tLead::Special:
+    if (OthersUnheard)
+      break;
+    DoOtherChar(Ch);
+    // Layout comes in runs: the blanks of an indentation, a line end.
+    // Nothing after a Ctrl-Z is read.
+    if (!EndReached)
+      for (const char Other : TakeRun(OtherChars))
+        DoOtherChar(Other);
+    break;
+  }
+}
+
+void oParser::ScanPlain() {
+  // After every lexeme the bytes are taken again: its event may have moved
+  // the reader, or met the end.
+  for (std::string_view Plain = PlainBytes(); !Plain.empty() && !EndReached; Plain = PlainBytes()) {
+    const char* P = Plain.data();
+    const char* const End = P + Plain.size();
+    // Layout is mostly one blank, or a line end and the blanks that indent
+    // the next line.
+    while (LeadOf(*P) == tLead::Other) {
+      if (++P < End && *P == ' ')
+        P = PastBlanks(P, End);
+      if (P == End)
+        return PassPlainTo(P);
+    }
+    // A lexeme that lies whole before End, with a plain byte after it, is
+    // raised in place; any other is left to ScanFrom.
+    const auto Plainly = [End](const char* Next) {
+      return Next < End && LeadOf(*Next) != tLead::Special;
+    };
+    const auto Length = [P](const char* Past) { return static_cast<std::size_t>(Past - P); };
+    const char* Q = P + 1;
+    switch (LeadOf(*P)) {
+    case tLead::Special:
+      return PassPlainTo(P);
     case tLead::Symbol:
-      DoSymbol(std::string_view(&Ch, 1));
-      break;
-    case tLead::Paren:
-      ScanParen();
-      break;
-    case tLead::Brace:
-      ScanBrace();
-      break;
-    case tLead::PairSymbol:
-      ScanPairSymbol(Ch);
-      break;
-    case tLead::HexNumber:
-      Lexeme.assign(1, Ch);
-      ReadRun(HexDigits);
-      DoNumber(Lexeme);
-      break;
-    case tLead::CharCode:
-      ScanCharCode();
-      break;
-    case tLead::Quote:
-      ScanQuoted();
-      break;
-    case tLead::Digit:
-      ScanNumber(Ch);
-      break;
+      TakePlainTo(Q);
+      DoSymbol(std::string_view(P, 1));
+      continue;
     case tLead::Word:
-      ScanWord(Ch);
-      break;
-    case tLead::Other:
-      DoOtherChar(Ch);
-      // Layout comes in runs: the blanks of an indentation, a line end.
-      // Nothing after a Ctrl-Z is read.
-      if (!EndReached)
-        for (const char Other : TakeRun(OtherChars))
-          DoOtherChar(Other);
+      Q = PastWordChars(Q, End);
+      if (!Plainly(Q))
+        break;
+      TakePlainTo(Q);
+      WordStart = Position - static_cast<std::int32_t>(Length(Q));
+      DoWord(std::string_view(P, Length(Q)));
+      continue;
+    case tLead::Digit:
+      while (Q < End && Digits[static_cast<unsigned char>(*Q)])
+        ++Q;
+      if (!Plainly(Q) || !EndsNumber(static_cast<unsigned char>(*Q)))
+        break;
+      TakePlainTo(Q);
+      DoNumber(std::string_view(P, Length(Q)));
+      continue;
+    case tLead::PairSymbol:
+      if (!Plainly(Q))
+        break;
+      if (Joins(*P, *Q))
+        ++Q;
+      TakePlainTo(Q);
+      DoSymbol(std::string_view(P, Length(Q)));
+      continue;
+    case tLead::Paren:
+      if (!Plainly(Q) || *Q == '*')
+        break;
+      TakePlainTo(Q);
+      DoSymbol("(");
+      continue;
+    default:
       break;
     }
+    TakePlainTo(P + 1);
+    ScanFrom(*P);
   }
 }
 
@@ -214,14 +378,11 @@ void oParser::ScanNumber(char First) {
 }
 
 void oParser::ScanPairSymbol(char First) {
-  const auto Joins = [First](char Ch) {
-    return First == '.' ? Ch == '.' : Ch == '=' || (First == '<' && Ch == '>');
-  };
   const int Next = PeekPlain();
-  if (Next >= 0 && !Joins(static_cast<char>(Next)))
+  if (Next >= 0 && !Joins(First, static_cast<char>(Next)))
     return DoSymbol(std::string_view(&First, 1));
   const char Ch = GetChar();
-  const bool Joined = Joins(Ch);
+  const bool Joined = Joins(First, Ch);
   if (!Joined)
     GiveBack(Ch);
   const char Text[2] = {First, Ch};
@@ -241,7 +402,7 @@ void oParser::ScanBrace() {
     DoDirective(Lexeme);
   } else if (Ch != '}') { // "{}" is dropped without an event
     while (Ch != '}' && !EndReached) {
-      TakeRun(NotBrace);
+      PassRunTo('}', NotBrace);
       Ch = GetChar();
     }
     DoComment(StartPos, Position);
@@ -321,6 +482,17 @@ void oParser::ScanCharCode() {
   DoString(Lexeme);
 }
 
+void oParser::PassRunTo(char Stop, const tByteSet& Chars) {
+  const std::string_view Plain = PlainBytes();
+  const char* const End = Plain.data() + Plain.size();
+  const char* const To = PastAllBut(Plain.data(), End, Stop);
+  if (To != Plain.data())
+    TakePlainTo(To);
+  // The run may go on in the next block.
+  if (To == End)
+    TakeRun(Chars);
+}
+
 void oParser::ReadRun(const tByteSet& Chars) {
   for (;;) {
     Lexeme += TakeRun(Chars);
@@ -366,19 +538,29 @@ void oParser::ReadNumber() {
   ReadRun(Digits);
 }
 
-void oParser::DoComment(std::int32_t, std::int32_t) {
+// The events of this class do nothing. Hidden from GCC's analysis, they
+// are not guessed at: it would otherwise test for each of them before every
+// call of an event that a subclass gives.
+#if __has_cpp_attribute(gnu::noipa)
+#define TRELLIN_OPAQUE [[gnu::noipa]]
+#else
+#define TRELLIN_OPAQUE
+#endif
+
+TRELLIN_OPAQUE void oParser::DoComment(std::int32_t, std::int32_t) {
 }
-void oParser::DoDirective(std::string_view) {
+TRELLIN_OPAQUE void oParser::DoDirective(std::string_view) {
 }
-void oParser::DoWord(std::string_view) {
+TRELLIN_OPAQUE void oParser::DoWord(std::string_view) {
 }
-void oParser::DoNumber(std::string_view) {
+TRELLIN_OPAQUE void oParser::DoNumber(std::string_view) {
 }
 void oParser::DoOtherChar(char) {
+  OthersUnheard = true;
 }
-void oParser::DoString(std::string_view) {
+TRELLIN_OPAQUE void oParser::DoString(std::string_view) {
 }
-void oParser::DoSymbol(std::string_view) {
+TRELLIN_OPAQUE void oParser::DoSymbol(std::string_view) {
 }
 
 } // namespace trellin

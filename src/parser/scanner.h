@@ -33,6 +33,10 @@ protected:
   virtual void DoDirective(std::string_view Text);
   virtual void DoWord(std::string_view Text);
   virtual void DoNumber(std::string_view Text);
+  /// A character that starts no lexeme: a blank, a line end, an unknown
+  /// character. This version only notes that the class does not listen:
+  /// Scan then passes such characters without raising the event, so an
+  /// override must not call it.
   virtual void DoOtherChar(char Ch);
   virtual void DoString(std::string_view Text);
   virtual void DoSymbol(std::string_view Text);
@@ -44,6 +48,8 @@ private:
   // The lexeme being collected; reused so that scanning allocates nothing
   // once it has grown to the longest lexeme.
   std::string Lexeme;
+  /// Set once the DoOtherChar of this class turned out to be the one above.
+  bool OthersUnheard = false;
 
   void GiveBack(char Ch) { UnGetChar(Ch); }
   /// Appends a fetched character to Lexeme, except the NUL that only marks
@@ -53,6 +59,11 @@ private:
     if (Ch != 0 || !EndReached)
       Lexeme += Ch;
   }
+  /// Raises the lexeme that Ch, just fetched, starts.
+  void ScanFrom(char Ch);
+  /// Raises the lexemes that lie whole in the plain bytes of the block, up
+  /// to the first one that GetChar must deliver itself.
+  void ScanPlain();
   void ScanWord(char First);
   /// ScanWord of a word that does not lie whole in the loaded block before a
   /// plain character.
@@ -66,6 +77,8 @@ private:
   void ScanCharCode();
   /// Raises ":", ">", "<" or "." alone or joined with the next character.
   void ScanPairSymbol(char First);
+  /// TakeRun(Chars) of a run that only Stop ends, whose text is not needed.
+  void PassRunTo(char Stop, const tByteSet& Chars);
   /// Appends the characters from here on that are in Chars to Lexeme.
   void ReadRun(const tByteSet& Chars);
   void ReadNumber();

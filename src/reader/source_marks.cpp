@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "reader/byte_count.h"
+
 namespace trellin {
 
 namespace {
@@ -13,8 +15,7 @@ constexpr char CarriageReturn = 13;
 constexpr char CtrlZ = 26;
 
 std::int32_t CountCr(std::string_view Text, std::int32_t From, std::int32_t To) {
-  return static_cast<std::int32_t>(
-      std::count(Text.data() + From, Text.data() + To, CarriageReturn));
+  return CountByte(Text.data() + From, Text.data() + To, CarriageReturn);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "app/spare_storage.h"
+#include "reader/byte_count.h"
 #include "reader/source_bytes.h"
 
 namespace trellin {
@@ -261,7 +262,7 @@ void tZBuffer::ConsumeRun(std::int32_t Count) {
   const char* From = reinterpret_cast<const char*>(Buffer + Index);
   const char* Z = EofAtCtrlZ ? static_cast<const char*>(std::memchr(From, CtrlZ, Count)) : nullptr;
   const auto Plain = static_cast<std::int32_t>(Z ? Z - From : Count);
-  Lines += static_cast<std::int32_t>(std::count(From, From + Plain, CarriageReturn));
+  Lines += CountByte(From, From + Plain, CarriageReturn);
   Index = static_cast<std::uint16_t>(Index + Plain);
   Position += Plain;
   if (Z) {

@@ -4,13 +4,12 @@
 #pragma once
 
 #include <array>
-#include <bitset>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
+#include "reader/byte_flags.h"
 #include "reader/source_marks.h"
 
 namespace trellin {
@@ -73,6 +72,25 @@ public:
     const unsigned char Ch = Buffer[Index];
     return IsPlain(Ch) ? Ch : -1;
   }
+  /// The bytes of the loaded block from the current position on, when
+  /// GetChar would deliver each as it stands up to the first carriage return
+  /// or Ctrl-Z among them: nothing given back and nothing skipped. Otherwise
+  /// empty, at the current position. The scanner reads the common lexemes
+  /// in place from it.
+  std::string_view PlainBytes() const;
+  /// Consumes the bytes of PlainBytes up to To, which hold no carriage
+  /// return and no Ctrl-Z, as that many GetChar calls would.
+  void TakePlainTo(const char* To) {
+    PassPlainTo(To);
+    LastChar = To[-1];
+  }
+  /// TakePlainTo of bytes that are dropped unseen: LastChar is left for the
+  /// next delivery to set.
+  void PassPlainTo(const char* To) {
+    const auto Passed = static_cast<std::uint16_t>(To - PlainFrom());
+    Index = static_cast<std::uint16_t>(Index + Passed);
+    Position += Passed;
+  }
   /// The lexeme that begins with First, the character that GetChar has just
   /// delivered from the block, and goes on with the bytes in Keep: consumed
   /// as TakeRun would consume its rest, and returned as one view of the held
@@ -117,7 +135,7 @@ public:
   std::int32_t FileSize = 0;
   std::int16_t OpenResult = 0;
   std::int32_t Lines = 0;
-  std::bitset<256> SkipChars;
+  tByteFlags SkipChars;
   bool EofAtCtrlZ = true;
   const std::string& FileName() const { return SrcName; }
 
@@ -125,6 +143,7 @@ private:
   static constexpr unsigned char CarriageReturn = 13;
   static constexpr unsigned char CtrlZ = 26;
 
+  const char* PlainFrom() const { return reinterpret_cast<const char*>(Buffer) + Index; }
   /// Whether GetChar delivers the byte Ch of the buffer as it stands.
   bool IsPlain(unsigned char Ch) const {
     return Ch != CtrlZ && Ch != CarriageReturn && !SkipChars[Ch];
@@ -194,17 +213,19 @@ inline char tZBuffer::GetChar() {
   return GetCharSlow();
 }
 
+inline std::string_view tZBuffer::PlainBytes() const {
+  const char* const From = PlainFrom();
+  if (!PushBack.empty() || Index >= LastByte || !NothingSkipped())
+    return {From, From};
+  return {From, reinterpret_cast<const char*>(Buffer) + LastByte};
+}
+
 inline bool tZBuffer::OnlyPlainIn(const tByteSet& Keep) const {
   return !Keep[CarriageReturn] && !Keep[CtrlZ] && NothingSkipped();
 }
 
 inline bool tZBuffer::NothingSkipped() const {
-  // Asked for every run: or-ing the set's four words at once costs less than
-  // the word-by-word walk of std::bitset::none.
-  std::array<std::uint64_t, 4> Words;
-  static_assert(sizeof Words == sizeof SkipChars);
-  std::memcpy(Words.data(), &SkipChars, sizeof Words);
-  return (Words[0] | Words[1] | Words[2] | Words[3]) == 0;
+  return SkipChars.none();
 }
 
 inline std::uint16_t tZBuffer::PlainEnd(const tByteSet& Keep, std::uint16_t End,

@@ -1,0 +1,49 @@
+// A flag for each byte value that also tells at once whether any is set.
+#pragma once
+
+#include <bitset>
+#include <cstddef>
+
+namespace trellin {
+
+/// The operations of std::bitset<256> that the reader's users need, with an
+/// emptiness test that costs no walk over the flags: the reader asks it for
+/// every lexeme it serves in place.
+class tByteFlags {
+public:
+  /// One flag, assignable as a flag of std::bitset is.
+  class reference {
+  public:
+    reference(tByteFlags& Flags, std::size_t Byte) : Flags(Flags), Byte(Byte) {}
+    reference& operator=(bool Value) {
+      Flags.set(Byte, Value);
+      return *this;
+    }
+    operator bool() const { return Flags.Bits[Byte]; }
+
+  private:
+    tByteFlags& Flags;
+    std::size_t Byte;
+  };
+
+  bool operator[](std::size_t Byte) const { return Any && Bits[Byte]; }
+  reference operator[](std::size_t Byte) { return {*this, Byte}; }
+  tByteFlags& set(std::size_t Byte, bool Value = true) {
+    Bits.set(Byte, Value);
+    Any = Bits.any();
+    return *this;
+  }
+  tByteFlags& reset() {
+    Bits.reset();
+    Any = false;
+    return *this;
+  }
+  std::size_t count() const { return Bits.count(); }
+  bool none() const { return !Any; }
+
+private:
+  std::bitset<256> Bits;
+  bool Any = false;
+};
+
+} // namespace trellin
