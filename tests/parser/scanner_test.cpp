@@ -14,26 +14,49 @@ namespace trellin {
 namespace {
 
 // Writes every event as one short line: W word, N number, Q string, S
-// symbol, C comment span, D directive, O other character (its code).
-class tEventRecorder : public oParser {
+// symbol, C comment span, D directive. Where keeps, for each, the reader's
+// Position, Lines and, for a word, WordStart. The words "eat" and "hop" move
+// the reader, as the parser's look-arounds do: "eat" takes the next
+// character, "hop" jumps five bytes on.
+class tLexemeRecorder : public oParser {
 public:
   std::vector<std::string> Events;
+  std::vector<std::string> Where;
 
 protected:
   void DoComment(std::int32_t StartPos, std::int32_t EndPos) override {
-    Events.push_back("C:" + std::to_string(StartPos) + "-" + std::to_string(EndPos));
+    Note("C:" + std::to_string(StartPos) + "-" + std::to_string(EndPos));
   }
   void DoDirective(std::string_view Text) override { Add("D:", Text); }
-  void DoWord(std::string_view Text) override { Add("W:", Text); }
+  void DoWord(std::string_view Text) override {
+    Add("W:", Text);
+    Where.back() += " w" + std::to_string(WordStart);
+    if (Text == "eat")
+      Note("E:" + std::to_string(static_cast<unsigned char>(GetChar())));
+    else if (Text == "hop")
+      GotoPos(Position + 5);
+  }
   void DoNumber(std::string_view Text) override { Add("N:", Text); }
   void DoString(std::string_view Text) override { Add("Q:", Text); }
   void DoSymbol(std::string_view Text) override { Add("S:", Text); }
-  void DoOtherChar(char Ch) override {
-    Events.push_back("O:" + std::to_string(static_cast<unsigned char>(Ch)));
+
+  void Note(std::string Event) {
+    Events.push_back(std::move(Event));
+    Where.push_back(std::to_string(Position) + " l" + std::to_string(Lines));
   }
 
 private:
-  void Add(const char* Tag, std::string_view Text) { Events.push_back(Tag + std::string(Text)); }
+  void Add(const char* Tag, std::string_view Text) { Note(Tag + std::string(Text)); }
+};
+
+// Also writes O and the code of each character that makes no lexeme; so
+// the scanner hands it every character one at a time.
+class tEventRecorder : public tLexemeRecorder {
+protected:
+  void DoOtherChar(char Ch) override {
+    Events.push_back("O:" + std::to_string(static_cast<unsigned char>(Ch)));
+    Where.emplace_back();
+  }
 };
 
 std::string Join(const std::vector<std::string>& Events, bool WithOther) {
@@ -132,6 +155,50 @@ TEST(Scanner, LexemesAcrossABlockEndAreDeliveredWhole) {
   EXPECT_EQ(Lexemes(Blanks + "12.5;"), "N:12.5 | S:;");
   EXPECT_EQ(Lexemes(Blanks + "ab;"), "W:ab | S:;");
   EXPECT_EQ(Lexemes(Blanks + "x2"), "W:x2");
+}
+
+// A class that does not listen to DoOtherChar lets the scanner raise the
+// lexemes that lie whole in the block in place: it must see what one that
+// listens sees, with the reader in the same state at each event. Each text
+// is also placed so that a block end falls at each of its bytes, and
+// scanned with line feeds skipped.
+TEST(Scanner, LexemesInPlaceAsCharacterByCharacter) {
+  const std::string Nul(1, '\0');
+  const std::string Texts[] = {
+      "unit U;\r\ninterface\r\n  x := y + 1;\n\tz:=a[1..9];\r",
+      "{ brace }(* paren *)(**)(*)*){$I+}(*$R-*){}x{a\r\nb}y(*c\r\n*)z",
+      "s := 'it''s' + #13#10 + #$0D + 'a\r\nb' + '';",
+      "1.5E-3 2e10 3. 1.e5 7e+ 8E-x $FF $ 1..9 12..34 5.6.7",
+      "p^.x := -a / b <> c <= d >= e < f > g : h . i , j @ k ;",
+      "a\r\n\r\n  b\rc\n\n d" + Nul + "e !%&?\\|~\"`}\x80\xff",
+      "eat;eat eatx hop abcdefgh hop\r\n1234 eat",
+      "const S = 'open",
+      "x \x1a y",
+      "{open comment",
+  };
+  for (const std::string& Text : Texts)
+    for (std::size_t Cut = 0; Cut <= Text.size(); ++Cut)
+      for (const bool SkipLineFeeds : {false, true}) {
+        // A comment fills the block before the text, at the cost of one event.
+        const std::string Placed =
+            Cut == 0 ? Text : "{" + std::string(tZBuffer::BlockSize - Cut - 1, '.') + "}" + Text;
+        tLexemeRecorder InPlace;
+        tEventRecorder ByChars;
+        for (tLexemeRecorder* R : {&InPlace, static_cast<tLexemeRecorder*>(&ByChars)}) {
+          R->SkipChars['\n'] = SkipLineFeeds;
+          R->ScanText(Placed);
+          for (std::size_t I = R->Events.size(); I-- > 0;)
+            if (R->Events[I].starts_with("O:")) {
+              R->Events.erase(R->Events.begin() + static_cast<std::ptrdiff_t>(I));
+              R->Where.erase(R->Where.begin() + static_cast<std::ptrdiff_t>(I));
+            }
+        }
+        const std::string Case =
+            Text + " cut " + std::to_string(Cut) + " skip " + std::to_string(SkipLineFeeds);
+        EXPECT_EQ(InPlace.Events, ByChars.Events) << Case;
+        EXPECT_EQ(InPlace.Where, ByChars.Where) << Case;
+        EXPECT_EQ(InPlace.Lines, ByChars.Lines) << Case;
+      }
 }
 
 TEST(Scanner, ScanFileGivesTheEventsOfScanText) {
