@@ -267,69 +267,82 @@ void oParser::ScanFrom(char Ch) {
 }
 
 void oParser::ScanPlain() {
-  // After every lexeme the bytes are taken again: its event may have moved
-  // the reader, or met the end.
-  for (std::string_view Plain = PlainBytes(); !Plain.empty() && !EndReached; Plain = PlainBytes()) {
-    const char* P = Plain.data();
-    const char* const End = P + Plain.size();
-    // Layout is mostly one blank, or a line end and the blanks that indent
-    // the next line.
-    while (LeadOf(*P) == tLead::Other) {
-      if (++P < End && *P == ' ')
-        P = PastBlanks(P, End);
-      if (P == End)
-        return PassPlainTo(P);
-    }
-    // A lexeme that lies whole before End, with a plain byte after it, is
-    // raised in place; any other is left to ScanFrom.
-    const auto Plainly = [End](const char* Next) {
-      return Next < End && LeadOf(*Next) != tLead::Special;
-    };
-    const auto Length = [P](const char* Past) { return static_cast<std::size_t>(Past - P); };
-    const char* Q = P + 1;
-    switch (LeadOf(*P)) {
-    case tLead::Special:
-      return PassPlainTo(P);
-    case tLead::Symbol:
-      TakePlainTo(Q);
-      DoSymbol(std::string_view(P, 1));
-      continue;
-    case tLead::Word:
-      Q = PastWordChars(Q, End);
-      if (!Plainly(Q))
-        break;
-      TakePlainTo(Q);
-      WordStart = Position - static_cast<std::int32_t>(Length(Q));
-      DoWord(std::string_view(P, Length(Q)));
-      continue;
-    case tLead::Digit:
-      while (Q < End && Digits[static_cast<unsigned char>(*Q)])
-        ++Q;
-      if (!Plainly(Q) || !EndsNumber(static_cast<unsigned char>(*Q)))
-        break;
-      TakePlainTo(Q);
-      DoNumber(std::string_view(P, Length(Q)));
-      continue;
-    case tLead::PairSymbol:
-      if (!Plainly(Q))
-        break;
-      if (Joins(*P, *Q))
-        ++Q;
-      TakePlainTo(Q);
-      DoSymbol(std::string_view(P, Length(Q)));
-      continue;
-    case tLead::Paren:
-      if (!Plainly(Q) || *Q == '*')
-        break;
-      TakePlainTo(Q);
-      DoSymbol("(");
-      continue;
-    default:
-      break;
-    }
-    TakePlainTo(P + 1);
-    ScanFrom(*P);
+  for (tPlainView View = PlainView(); !View.empty() && !EndReached; View = PlainView()) {
+    // The view is read again only after an event that moved the reader:
+    // most events only note their lexeme.
+    const char* P = View.From;
+    do {
+      P = RaiseInPlace(View, P);
+      if (P == nullptr)
+        return;
+    } while (Holds(View) && !EndReached);
   }
+}
+
+// Inlined into ScanPlain's loop, which keeps the view in registers across
+// the events.
+[[gnu::always_inline]] inline const char* oParser::RaiseInPlace(const tPlainView& View,
+                                                                const char* P) {
+  const char* const End = View.End;
+  // Layout is mostly one blank, or a line end and the blanks that indent
+  // the next line.
+  while (LeadOf(*P) == tLead::Other) {
+    if (++P < End && *P == ' ')
+      P = PastBlanks(P, End);
+    if (P == End)
+      return LeaveTo(View, P);
+  }
+  // A lexeme that lies whole before End, with a plain byte after it, is
+  // raised in place; any other is left to GetChar and ScanFrom.
+  const auto Plainly = [End](const char* Next) {
+    return Next < End && LeadOf(*Next) != tLead::Special;
+  };
+  const auto Length = [P](const char* Past) { return static_cast<std::size_t>(Past - P); };
+  const char* Q = P + 1;
+  switch (LeadOf(*P)) {
+  case tLead::Symbol:
+    if (Q == End)
+      break;
+    TakePlainTo(View, Q);
+    DoSymbol(std::string_view(P, 1));
+    return Q;
+  case tLead::Word:
+    Q = PastWordChars(Q, End);
+    if (!Plainly(Q))
+      break;
+    TakePlainTo(View, Q);
+    WordStart = View.PositionOf(P);
+    DoWord(std::string_view(P, Length(Q)));
+    return Q;
+  case tLead::Digit:
+    while (Q < End && Digits[static_cast<unsigned char>(*Q)])
+      ++Q;
+    if (!Plainly(Q) || !EndsNumber(static_cast<unsigned char>(*Q)))
+      break;
+    TakePlainTo(View, Q);
+    DoNumber(std::string_view(P, Length(Q)));
+    return Q;
+  case tLead::PairSymbol:
+    if (!Plainly(Q) || (Joins(*P, *Q) && ++Q == End))
+      break;
+    TakePlainTo(View, Q);
+    DoSymbol(std::string_view(P, Length(Q)));
+    return Q;
+  case tLead::Paren:
+    if (!Plainly(Q) || *Q == '*')
+      break;
+    TakePlainTo(View, Q);
+    DoSymbol("(");
+    return Q;
+  default:
+    break;
+  }
+  return LeaveTo(View, P);
+}
+
+const char* oParser::LeaveTo(const tPlainView& View, const char* P) {
+  PassPlainTo(View, P);
+  return nullptr;
 }
 
 void oParser::ScanWord(char First) {
@@ -483,13 +496,12 @@ void oParser::ScanCharCode() {
 }
 
 void oParser::PassRunTo(char Stop, const tByteSet& Chars) {
-  const std::string_view Plain = PlainBytes();
-  const char* const End = Plain.data() + Plain.size();
-  const char* const To = PastAllBut(Plain.data(), End, Stop);
-  if (To != Plain.data())
-    TakePlainTo(To);
+  const tPlainView View = PlainView();
+  const char* const To = PastAllBut(View.From, View.End, Stop);
+  if (To != View.From)
+    TakePlainTo(View, To);
   // The run may go on in the next block.
-  if (To == End)
+  if (To == View.End)
     TakeRun(Chars);
 }
 

@@ -64,6 +64,12 @@ private:
   /// Raises the lexemes that lie whole in the plain bytes of the block, up
   /// to the first one that GetChar must deliver itself.
   void ScanPlain();
+  /// Raises the lexeme at P in View, or at the end of the layout that P
+  /// begins, and returns where it ends; or leaves the reader where GetChar
+  /// must deliver the next character itself and returns nullptr.
+  const char* RaiseInPlace(const tPlainView& View, const char* P);
+  /// Moves the reader to P, in View, for GetChar to go on from; nullptr.
+  const char* LeaveTo(const tPlainView& View, const char* P);
   void ScanWord(char First);
   /// ScanWord of a word that does not lie whole in the loaded block before a
   /// plain character.

@@ -68,6 +68,7 @@ void tZBuffer::Serve(std::string Bytes, std::int32_t Size, std::string Name) {
 }
 
 void tZBuffer::LoadBlockAt(std::int32_t Start) {
+  Moved();
   BlockStart = Start;
   Block = static_cast<std::uint16_t>(Start / BlockSize + 1);
   ReadBlock();
@@ -106,6 +107,7 @@ char tZBuffer::ReadRawChar() {
 }
 
 char tZBuffer::GetCharSlow() {
+  Moved();
   if (PushBack.empty()) {
     LastChar = ReadRawChar();
   } else {
@@ -126,6 +128,7 @@ void tZBuffer::NoMoreText() {
 std::string_view tZBuffer::TakeLongRun(const tByteSet& Keep, std::size_t Limit) {
   if (!PushBack.empty() || Buffer == nullptr)
     return {};
+  Moved();
   const auto From = static_cast<std::size_t>(Buffer + Index -
                                              reinterpret_cast<const unsigned char*>(Text.data()));
   const bool OnlyKeep = OnlyPlainIn(Keep);
@@ -203,10 +206,12 @@ std::string tZBuffer::GetChars(std::uint8_t N) {
 }
 
 void tZBuffer::UnGetStr(std::string_view S) {
+  Moved();
   PushBack.append(S.rbegin(), S.rend());
 }
 
 void tZBuffer::ClearPushBack() {
+  Moved();
   PushBack.clear();
 }
 
@@ -215,6 +220,7 @@ bool tZBuffer::GotoPos(std::int32_t P) {
     return false;
   if (P == Position)
     return true;
+  Moved();
   if (P < Position) {
     if (P >= BlockStart) {
       // Line ends between P and the old position will be counted again.
@@ -233,6 +239,7 @@ bool tZBuffer::GotoPos(std::int32_t P) {
 }
 
 void tZBuffer::ReleaseText() {
+  Moved();
   KeepSpare<tSourceTextSpare>(Text);
   std::string().swap(Text);
   Marks.Clear();
@@ -259,6 +266,7 @@ bool tZBuffer::ConsumeTo(std::int32_t P) {
 }
 
 void tZBuffer::ConsumeRun(std::int32_t Count) {
+  Moved();
   const char* From = reinterpret_cast<const char*>(Buffer + Index);
   const char* Z = EofAtCtrlZ ? static_cast<const char*>(std::memchr(From, CtrlZ, Count)) : nullptr;
   const auto Plain = static_cast<std::int32_t>(Z ? Z - From : Count);

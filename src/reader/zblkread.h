@@ -25,6 +25,28 @@ template <typename Pred> constexpr tByteSet ByteSetOf(Pred InSet) {
   return Set;
 }
 
+/// A view of the bytes that GetChar would deliver plainly from the loaded
+/// block, from the position where it was taken on, which its holder reads
+/// and takes from in place without the reader reading its state again for
+/// each lexeme. tZBuffer::Holds tells whether it is still good.
+struct tPlainView {
+  const char* From = nullptr; ///< the byte at Position when the view was taken
+  const char* End = nullptr;
+  /// The address of a byte less its Position: one subtraction gives either.
+  std::uintptr_t Origin = 0;
+  /// The Position of the block's first byte, less which a Position is the
+  /// Index.
+  std::int32_t BlockStart = 0;
+  /// tZBuffer::Moves when the view was taken.
+  std::uint64_t Moves = 0;
+
+  bool empty() const { return From == End; }
+  /// The Position of the byte At of the view.
+  std::int32_t PositionOf(const char* At) const {
+    return static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(At) - Origin);
+  }
+};
+
 /// Root of the reader -> scanner -> parser -> formatter chain. The observable
 /// fields (Block, Index, LastByte, Position, Lines, ...) follow the block
 /// discipline exactly; the bytes themselves are held in memory, so moving
@@ -77,19 +99,27 @@ public:
   /// or Ctrl-Z among them: nothing given back and nothing skipped. Otherwise
   /// empty, at the current position. The scanner reads the common lexemes
   /// in place from it.
-  std::string_view PlainBytes() const;
-  /// Consumes the bytes of PlainBytes up to To, which hold no carriage
-  /// return and no Ctrl-Z, as that many GetChar calls would.
-  void TakePlainTo(const char* To) {
-    PassPlainTo(To);
+  tPlainView PlainView();
+  /// Counts the moves of the reader: every change of its position, its
+  /// block, its text or the characters given back bumps it, whichever call
+  /// makes it, except the takes from a view; taking a view bumps it instead.
+  std::uint64_t Moves() const { return MoveCount; }
+  /// Whether View still shows the bytes that PlainView would, from where its
+  /// own takes left the reader: nothing else has moved the reader or taken a
+  /// view since, and nothing is skipped. Then its holder may go on reading it
+  /// across calls that might have moved the reader, at the cost of one test.
+  bool Holds(const tPlainView& View) const { return MoveCount == View.Moves && NothingSkipped(); }
+  /// Consumes the bytes of View up to To, which hold no carriage return and
+  /// no Ctrl-Z, as that many GetChar calls would. View goes on holding.
+  void TakePlainTo(const tPlainView& View, const char* To) {
+    PassPlainTo(View, To);
     LastChar = To[-1];
   }
   /// TakePlainTo of bytes that are dropped unseen: LastChar is left for the
   /// next delivery to set.
-  void PassPlainTo(const char* To) {
-    const auto Passed = static_cast<std::uint16_t>(To - PlainFrom());
-    Index = static_cast<std::uint16_t>(Index + Passed);
-    Position += Passed;
+  void PassPlainTo(const tPlainView& View, const char* To) {
+    Position = View.PositionOf(To);
+    Index = static_cast<std::uint16_t>(Position - View.BlockStart);
   }
   /// The lexeme that begins with First, the character that GetChar has just
   /// delivered from the block, and goes on with the bytes in Keep: consumed
@@ -117,7 +147,10 @@ public:
   /// Gives S back; it is delivered before the next file byte, first char first.
   void UnGetStr(std::string_view S);
   /// Gives one character back, as UnGetStr of it would.
-  void UnGetChar(char Ch) { PushBack.push_back(Ch); }
+  void UnGetChar(char Ch) {
+    Moved();
+    PushBack.push_back(Ch);
+  }
   void ClearPushBack();
   /// Moves to file position P (0..FileSize); false when P is outside.
   bool GotoPos(std::int32_t P);
@@ -144,6 +177,7 @@ private:
   static constexpr unsigned char CtrlZ = 26;
 
   const char* PlainFrom() const { return reinterpret_cast<const char*>(Buffer) + Index; }
+  void Moved() { ++MoveCount; }
   /// Whether GetChar delivers the byte Ch of the buffer as it stands.
   bool IsPlain(unsigned char Ch) const {
     return Ch != CtrlZ && Ch != CarriageReturn && !SkipChars[Ch];
@@ -166,6 +200,7 @@ private:
   /// Line ends and Ctrl-Z bytes of Text, built at the first move back into
   /// an earlier block.
   tSourceMarks Marks;
+  std::uint64_t MoveCount = 0;
 
   bool RefuseOpen(std::string Name, int Error);
   void Serve(std::string Bytes, std::int32_t Size, std::string Name);
@@ -204,6 +239,7 @@ inline char tZBuffer::GetChar() {
   if (PushBack.empty() && Index < LastByte) {
     const unsigned char Ch = Buffer[Index];
     if (IsPlain(Ch)) {
+      Moved();
       ++Index;
       ++Position;
       LastChar = static_cast<char>(Ch);
@@ -213,11 +249,15 @@ inline char tZBuffer::GetChar() {
   return GetCharSlow();
 }
 
-inline std::string_view tZBuffer::PlainBytes() const {
+inline tPlainView tZBuffer::PlainView() {
+  // A view held before stops holding: its holder cannot see the takes from
+  // this one.
+  Moved();
   const char* const From = PlainFrom();
-  if (!PushBack.empty() || Index >= LastByte || !NothingSkipped())
-    return {From, From};
-  return {From, reinterpret_cast<const char*>(Buffer) + LastByte};
+  const bool Plain = PushBack.empty() && Index < LastByte && NothingSkipped();
+  return {From, Plain ? reinterpret_cast<const char*>(Buffer) + LastByte : From,
+          reinterpret_cast<std::uintptr_t>(From) - static_cast<std::uintptr_t>(Position),
+          Position - Index, MoveCount};
 }
 
 inline bool tZBuffer::OnlyPlainIn(const tByteSet& Keep) const {
@@ -247,6 +287,7 @@ inline std::uint16_t tZBuffer::PlainEnd(const tByteSet& Keep, std::uint16_t End,
 inline std::string_view tZBuffer::TakeUpTo(std::uint16_t I) {
   const auto* From = reinterpret_cast<const char*>(Buffer + Index);
   const std::size_t Taken = I - Index;
+  Moved();
   Position += static_cast<std::int32_t>(Taken);
   Index = I;
   LastChar = From[Taken - 1];
@@ -277,6 +318,7 @@ inline std::string_view tZBuffer::TakeLexeme(char First, const tByteSet& Keep) {
     return {};
   const auto* From = reinterpret_cast<const char*>(Buffer + Index - 1);
   const std::size_t Length = End - Index + 1u;
+  Moved();
   Position += End - Index;
   Index = End;
   LastChar = From[Length - 1];

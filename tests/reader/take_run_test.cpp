@@ -2,6 +2,9 @@
 // the reader exactly as reading its characters one by one would.
 #include "reader/zblkread.h"
 
+#include <functional>
+#include <string_view>
+
 #include <gtest/gtest.h>
 
 #include "reader/reader_probe.h"
@@ -167,6 +170,46 @@ TEST(PeekPlain, ShowsOnlyWhatGetCharWouldTakePlainlyFromTheBlock) {
   EXPECT_EQ(R.PeekPlain(), -1); // a Ctrl-Z ends the text
   EXPECT_EQ(R.GetChar(), '\x1a');
   EXPECT_EQ(R.PeekPlain(), -1); // the end
+}
+
+// A view's holder trusts it for as long as Holds says so: every other way
+// of moving the reader, or of making its bytes unplain, must end that.
+TEST(PlainView, HoldsThroughItsOwnTakesAndNoOtherMove) {
+  tProbe R;
+  R.SkipChars.reset();
+  R.OpenText("abc def");
+  tPlainView View = R.PlainView();
+  ASSERT_EQ(std::string_view(View.From, View.End), "abc def");
+  R.TakePlainTo(View, View.From + 3);
+  EXPECT_TRUE(R.Holds(View));
+  EXPECT_EQ(StateOf(R, ""), (tAfter{"", 3, 3, 1, 0, 'c', {}}));
+  R.PassPlainTo(View, View.From + 4);
+  EXPECT_TRUE(R.Holds(View));
+  EXPECT_EQ(R.Position, 4);
+
+  const std::function<void(tProbe&)> Moves[] = {
+      [](tProbe& P) { P.GetChar(); },
+      [](tProbe& P) { P.UnGetChar('x'); },
+      [](tProbe& P) { P.UnGetStr("xy"); },
+      [](tProbe& P) { P.ClearPushBack(); },
+      [](tProbe& P) { P.GotoPos(0); },
+      [](tProbe& P) { P.TakeRun(Letters); },
+      [](tProbe& P) { P.ReadChars(1); },
+      [](tProbe& P) { P.TakeLexeme(P.GetChar(), Letters); },
+      [](tProbe& P) { P.PlainView(); },
+      [](tProbe& P) { P.SkipChars['d'] = true; },
+      [](tProbe& P) { P.OpenText("abc def"); },
+      [](tProbe& P) { P.ReleaseText(); },
+  };
+  for (std::size_t I = 0; I < std::size(Moves); ++I) {
+    tProbe Moved;
+    Moved.SkipChars.reset();
+    Moved.OpenText("abc def");
+    Moved.GetChar();
+    const tPlainView Held = Moved.PlainView();
+    Moves[I](Moved);
+    EXPECT_FALSE(Moved.Holds(Held)) << I;
+  }
 }
 
 TEST(PlainRunBefore, StopsAtTheFloorTheBlockStartAndEveryByteGetCharTreatsSpecially) {
