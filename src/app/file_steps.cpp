@@ -12,7 +12,7 @@
 
 #include "app/huge_pages.h"
 #include "app/io_error.h"
-#include "app/spare_storage.h"
+#include "reader/text_spare.h"
 
 namespace trellin {
 
@@ -51,11 +51,11 @@ std::string ReadFileText(const std::string& Name) {
 
 std::string ReadOpenFile(int Fd, off_t KnownSize) {
   const std::size_t Known = KnownSize > 0 ? static_cast<std::size_t>(KnownSize) : 0;
-  std::string Text;
-  TakeSpare<tSourceTextSpare>(Text);
   // Read straight into the text; one byte more than the size lets a file
   // that grew meanwhile show it, and a file that grows grows the text.
   const std::size_t Room = Known > 0 ? Known + 1 : 65536;
+  std::string Text;
+  TakeTextSpare(Text, Room);
   ReserveHuge(Text, Room);
   Text.resize(Room);
   std::size_t Used = 0;

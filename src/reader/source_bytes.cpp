@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/spare_storage.h"
+#include "reader/text_spare.h"
 
 namespace trellin {
 
@@ -71,8 +71,9 @@ tSourceBytes ReadSourceBytes(const std::string& Name, std::int32_t BlockSize) {
     return Result;
   }
   Result.Size = static_cast<std::int32_t>(Info.st_size);
-  TakeSpare<tSourceTextSpare>(Result.Bytes);
-  Result.Bytes.resize(ReadLimit(Info.st_size, BlockSize));
+  const std::size_t Limit = ReadLimit(Info.st_size, BlockSize);
+  TakeTextSpare(Result.Bytes, Limit);
+  Result.Bytes.resize(Limit);
   ReadAll(File.Get(), Result.Bytes);
   return Result;
 }

@@ -9,9 +9,9 @@
 #include <limits>
 #include <utility>
 
-#include "app/spare_storage.h"
 #include "reader/byte_count.h"
 #include "reader/source_bytes.h"
+#include "reader/text_spare.h"
 
 namespace trellin {
 
@@ -26,7 +26,7 @@ tZBuffer::tZBuffer() {
 }
 
 tZBuffer::~tZBuffer() {
-  KeepSpare<tSourceTextSpare>(Text);
+  KeepTextSpare(Text);
 }
 
 bool tZBuffer::OpenFile(const std::string& Name) {
@@ -240,7 +240,7 @@ bool tZBuffer::GotoPos(std::int32_t P) {
 
 void tZBuffer::ReleaseText() {
   Moved();
-  KeepSpare<tSourceTextSpare>(Text);
+  KeepTextSpare(Text);
   std::string().swap(Text);
   Marks.Clear();
   PushBack.clear();

@@ -112,6 +112,21 @@ TEST(OpenFile, ASuccessfulOpenClearsTheLastError) {
   EXPECT_EQ(R.Read(2), "ab");
 }
 
+// A text lets its storage go to the next one read, bytes and all: the next
+// file must still hold only its own bytes.
+TEST(OpenFile, AFileReadIntoAnEarlierTextsStorageHoldsOnlyItsOwnBytes) {
+  const tTempDir Dir;
+  const std::string Large = Dir.Write("large.pas", Pattern(70000));
+  const std::string Small = Dir.Write("small.pas", "ab");
+  tProbe R;
+  ASSERT_TRUE(R.OpenFile(Large));
+  R.ReleaseText();
+  ASSERT_TRUE(R.OpenFile(Small));
+  EXPECT_EQ(R.FileSize, 2);
+  EXPECT_EQ(R.Read(3), std::string("ab\0", 3));
+  EXPECT_EQ(R.Stops.size(), 1u);
+}
+
 TEST(NoMoreText, ReportsTheStateAndStopsTheProgram) {
   const std::string Report = testing::TempDir() + "trellin_reader_report.txt";
   EXPECT_EXIT(
