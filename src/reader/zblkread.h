@@ -37,7 +37,7 @@ struct tPlainView {
   /// The Position of the block's first byte, less which a Position is the
   /// Index.
   std::int32_t BlockStart = 0;
-  /// tZBuffer::Moves when the view was taken.
+  /// The reader's count of moves when the view was taken.
   std::uint64_t Moves = 0;
 
   bool empty() const { return From == End; }
@@ -100,10 +100,6 @@ public:
   /// empty, at the current position. The scanner reads the common lexemes
   /// in place from it.
   tPlainView PlainView();
-  /// Counts the moves of the reader: every change of its position, its
-  /// block, its text or the characters given back bumps it, whichever call
-  /// makes it, except the takes from a view; taking a view bumps it instead.
-  std::uint64_t Moves() const { return MoveCount; }
   /// Whether View still shows the bytes that PlainView would, from where its
   /// own takes left the reader: nothing else has moved the reader or taken a
   /// view since, and nothing is skipped. Then its holder may go on reading it
@@ -200,6 +196,9 @@ private:
   /// Line ends and Ctrl-Z bytes of Text, built at the first move back into
   /// an earlier block.
   tSourceMarks Marks;
+  /// Counts the moves of the reader: every change of its position, its
+  /// block, its text or the characters given back bumps it, whichever call
+  /// makes it, except the takes from a view; taking a view bumps it instead.
   std::uint64_t MoveCount = 0;
 
   bool RefuseOpen(std::string Name, int Error);
