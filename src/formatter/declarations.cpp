@@ -1,8 +1,11 @@
 // Constant, variable and type declarations: one to a line, the name indented
 // and its sign aligned on a tab stop, long enumerations and structured
 // constants wrapped near the right margin.
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 
+#include "formatter/const_wrap.h"
 #include "formatter/oformater.h"
 #include "formatter/padded_text.h"
 
@@ -12,26 +15,19 @@ namespace {
 
 /// An enumeration breaks before a name past this column.
 constexpr std::uint8_t EnumWrapColumn = 79;
-/// A structured constant breaks before "(" from this column on ...
-constexpr std::uint8_t ConstParenWrapColumn = 65;
-/// ... and before any token but ")" and ";" from this one.
-constexpr std::uint8_t ConstWrapColumn = 79;
 
 constexpr tCodeSet EnumNoBreak = CodeSet({syComma, syRParen, sySemicolon});
-constexpr tCodeSet ConstNoBreak = CodeSet({syRParen, sySemicolon});
 
 /// Counts the parentheses of a structured constant open before T and in it.
 void TrackDepth(const tToken& T, int& Depth) {
-  if (T.IsSymbol(syLParen))
-    ++Depth;
-  else if (T.IsSymbol(syRParen) && Depth > 0)
-    --Depth;
+  const int Step = ConstDepthStep(T);
+  if (Depth + Step >= 0)
+    Depth += Step;
 }
 
 /// Whether a structured constant's line, Column characters long, ends before T.
 bool BreaksBefore(std::uint8_t Column, const tToken& T) {
-  return (Column >= ConstParenWrapColumn && T.IsSymbol(syLParen)) ||
-         (Column >= ConstWrapColumn && !T.IsSymbolIn(ConstNoBreak));
+  return Column >= ConstBreakColumn(T);
 }
 
 } // namespace
@@ -167,31 +163,61 @@ void oFormater::WriteConstValue() {
 }
 
 void oFormater::CopyPlainConstRun(int& Depth) {
+  if (Depth <= 0)
+    return;
+  // A token writes a blank and MaxSize characters, of which the ones past
+  // its text are overwritten by the next; a byte of room stays past them.
+  // The room for a whole run is made at its start, so that the loop tests
+  // no room of its own.
+  constexpr std::size_t MaxStep = 1 + tPlainText::MaxSize;
+  constexpr std::size_t RunRoom = 4096;
+  auto [At, Limit] = LineText.MakeRoom(RunRoom);
+  const tPlainTextIndex Index = PlainTexts.Index(Tokens.Dict().Count());
   std::uint8_t Col = Column;
-  bool Blank = AfterBlank;
   char Last = LastChar;
+  std::uint8_t LastClass = token_spacing::LastCharClass[static_cast<unsigned char>(Last)];
   std::uint8_t Prev = PrevKind;
-  const tToken* const First = FirstTok;
-  const std::uint32_t Count = TokCount;
-  // Pos, 1-based, is the last token written; the run stops before the last
-  // token of the list, so that CurTok stays on a token.
-  std::uint32_t Pos = static_cast<std::uint32_t>(CurTok);
-  for (; Depth > 0 && Pos < Count; ++Pos) {
-    const tToken& T = First[Pos];
-    if (NeedsSpecial(T.Kind, T) || BreaksBefore(Col, T))
+  int Open = Depth;
+  // The run stops before the last token of the list, so that CurTok stays
+  // on a token; CurTok, 1-based, is the last token written.
+  const tToken* const Start = FirstTok + CurTok;
+  const std::size_t Steps = static_cast<std::size_t>(Limit - At - 1) / MaxStep;
+  const tToken* const Stop = Start + std::min<std::size_t>(TokCount - CurTok, Steps);
+  const tToken* T = Start;
+  while (T != Stop) {
+    const tPlainText& P = Index.Of(*T);
+    if (Col >= P.BreakColumn || T->HasComments) [[unlikely]] {
+      if (P.Known || T->HasComments)
+        break;
+      PlainTexts.Learn(T->Entry, Tokens.GetText(*T));
+      continue;
+    }
+    // Read before the text is stored, which the compiler cannot tell apart
+    // from the record.
+    const std::uint8_t Size = P.Size;
+    const bool BlankBefore = token_spacing::Join(P.FirstJoins & LastClass, Prev, Size);
+    Last = P.LastChar;
+    LastClass = P.LastClass;
+    Open += P.DepthStep;
+    *At = ' ';
+    At += BlankBefore;
+    std::memcpy(At, P.Text, tPlainText::MaxSize);
+    At += Size;
+    Col = static_cast<std::uint8_t>(Col + BlankBefore + Size);
+    Prev = T->Kind;
+    ++T;
+    if (Open <= 0)
       break;
-    TrackDepth(T, Depth);
-    const std::string_view Text = Tokens.GetText(T);
-    const bool BlankBefore = WouldJoin(Last, Prev, Text);
-    Prev = T.Kind;
-    Advance(Col, Blank, Last, BlankBefore, Text, false);
-    LineText.Append(BlankBefore, Text, false);
   }
-  CurTok = static_cast<std::int32_t>(Pos);
+  LineText.SetEnd(At);
+  CurTok = static_cast<std::int32_t>(T - FirstTok);
   Column = Col;
-  AfterBlank = Blank;
+  // No text is empty, so the last one written ends the line.
+  if (T != Start)
+    AfterBlank = Last == ' ';
   LastChar = Last;
   PrevKind = Prev;
+  Depth = Open;
 }
 
 void oFormater::FormatVarDecl() {

@@ -9,6 +9,7 @@
 
 #include "app/stacks.h"
 #include "formatter/line_text.h"
+#include "formatter/plain_texts.h"
 #include "formatter/token_spacing.h"
 #include "formatter/token_text.h"
 #include "output/out_file.h"
@@ -59,6 +60,7 @@ private:
   tLineText LineText;
   std::size_t Flushed = 0; ///< how much of LineText has gone to Out
   char LastChar = 0;       ///< last character written on the current line; 0 at its start
+  tPlainTexts PlainTexts;  ///< what CopyPlainConstRun writes tokens with
   tOutFile* Out = nullptr; ///< OutFile of the run, looked up once
 
   // Block state shared by the statement rules.
@@ -194,11 +196,9 @@ private:
     WriteTokenText(T.Kind, Tokens.GetText(T), {});
   }
   /// Whether T, loaded with kind Kind, has blanks of its own or comments
-  /// after it. The statements' symbols hold every spaced symbol, so the
-  /// section is left to SpacingOf, off the common path.
+  /// after it. The section is left to SpacingOf, off the common path.
   static bool NeedsSpecial(std::uint8_t Kind, const tToken& T) {
-    static_assert((SpacedSymbols & ~SpacedStatementSymbols) == 0);
-    return T.HasComments || IsSpaced(Kind, T, SpacedStatementSymbols);
+    return T.HasComments || MayBeSpaced(Kind, T);
   }
   /// EmitToken for a token with blanks of its own or comments after it.
   void EmitSpecialToken(const tToken& T);
