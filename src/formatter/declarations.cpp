@@ -150,11 +150,8 @@ void oFormater::WriteConstValue() {
       return;
     const tToken& T = *Cur();
     TrackDepth(T, Depth);
-    if (BreaksBefore(Column, T)) {
-      EndLineIfAny();
-      AlignToTab();
-      WriteBlanks(2);
-    }
+    if (BreaksBefore(Column, T))
+      BreakConstLine();
     EmitNextLoaded(T);
     CopyPlainConstRun(Depth);
   } while (Depth > 0);
@@ -162,9 +159,20 @@ void oFormater::WriteConstValue() {
   EndLineIfAny();
 }
 
+void oFormater::BreakConstLine() {
+  EndLineIfAny();
+  AlignToTab();
+  WriteBlanks(2);
+}
+
 void oFormater::CopyPlainConstRun(int& Depth) {
+  while (CopyPlainConstLine(Depth))
+    BreakConstLine();
+}
+
+bool oFormater::CopyPlainConstLine(int& Depth) {
   if (Depth <= 0)
-    return;
+    return false;
   // A token writes a blank and MaxSize characters, of which the ones past
   // its text are overwritten by the next; a byte of room stays past them.
   // The room for a whole run is made at its start, so that the loop tests
@@ -173,10 +181,10 @@ void oFormater::CopyPlainConstRun(int& Depth) {
   constexpr std::size_t RunRoom = 4096;
   auto [At, Limit] = LineText.MakeRoom(RunRoom);
   const tPlainTextIndex Index = PlainTexts.Index(Tokens.Dict().Count());
-  std::uint8_t Col = Column;
-  char Last = LastChar;
-  std::uint8_t LastClass = token_spacing::LastCharClass[static_cast<unsigned char>(Last)];
-  std::uint8_t Prev = PrevKind;
+  // Not wrapped in 8 bits: every token's break column is at most 256, so
+  // the run ends before the column would wrap.
+  unsigned Col = Column;
+  std::uint8_t LastClass = token_spacing::LastCharClass[static_cast<unsigned char>(LastChar)];
   int Open = Depth;
   // The run stops before the last token of the list, so that CurTok stays
   // on a token; CurTok, 1-based, is the last token written.
@@ -184,40 +192,49 @@ void oFormater::CopyPlainConstRun(int& Depth) {
   const std::size_t Steps = static_cast<std::size_t>(Limit - At - 1) / MaxStep;
   const tToken* const Stop = Start + std::min<std::size_t>(TokCount - CurTok, Steps);
   const tToken* T = Start;
-  while (T != Stop) {
-    const tPlainText& P = Index.Of(*T);
-    if (Col >= P.BreakColumn || T->HasComments) [[unlikely]] {
-      if (P.Known || T->HasComments)
+  bool LineEnds = false;
+  for (;;) {
+    while (T != Stop) {
+      const tPlainText& P = Index.Of(*T);
+      if (Col >= P.BreakColumn || T->HasComments) [[unlikely]]
         break;
-      PlainTexts.Learn(T->Entry, Tokens.GetText(*T));
-      continue;
+      // Read before the text is stored, which the compiler cannot tell
+      // apart from the record.
+      const std::uint8_t Size = P.Size;
+      const bool BlankBefore = (P.FirstJoins & LastClass) != 0;
+      LastClass = P.LastClass;
+      Open += P.DepthStep;
+      *At = ' ';
+      At += BlankBefore;
+      std::memcpy(At, P.Text, tPlainText::MaxSize);
+      At += Size;
+      Col += BlankBefore + Size;
+      ++T;
+      if (Open <= 0)
+        break;
     }
-    // Read before the text is stored, which the compiler cannot tell apart
-    // from the record.
-    const std::uint8_t Size = P.Size;
-    const bool BlankBefore = token_spacing::Join(P.FirstJoins & LastClass, Prev, Size);
-    Last = P.LastChar;
-    LastClass = P.LastClass;
-    Open += P.DepthStep;
-    *At = ' ';
-    At += BlankBefore;
-    std::memcpy(At, P.Text, tPlainText::MaxSize);
-    At += Size;
-    Col = static_cast<std::uint8_t>(Col + BlankBefore + Size);
-    Prev = T->Kind;
-    ++T;
-    if (Open <= 0)
+    if (T == Stop || Open <= 0 || T->HasComments)
       break;
+    const tPlainText& P = Index.Of(*T);
+    if (P.Known) {
+      // A plain token past its break column starts the next line; the
+      // others are handed back, as is any token once the column wraps.
+      LineEnds = P.BreakColumn != 0 && Col <= 0xFF;
+      break;
+    }
+    PlainTexts.Learn(T->Entry, Tokens.GetText(*T));
   }
   LineText.SetEnd(At);
   CurTok = static_cast<std::int32_t>(T - FirstTok);
-  Column = Col;
-  // No text is empty, so the last one written ends the line.
-  if (T != Start)
-    AfterBlank = Last == ' ';
-  LastChar = Last;
-  PrevKind = Prev;
+  Column = static_cast<std::uint8_t>(Col);
   Depth = Open;
+  if (T != Start) {
+    // No text is empty, so the last one written ends the line.
+    LastChar = At[-1];
+    AfterBlank = LastChar == ' ';
+    PrevKind = T[-1].Kind;
+  }
+  return LineEnds;
 }
 
 void oFormater::FormatVarDecl() {

@@ -284,11 +284,17 @@ private:
   /// Writes a structured constant's value, breaking its lines near the
   /// right margin, and the rest of its declaration.
   void WriteConstValue();
+  /// Ends a structured constant's line and indents the next one.
+  void BreakConstLine();
   /// Writes the tokens after CurTok that WriteConstValue would write with
-  /// nothing but their text and a joining blank, while Depth stays open.
-  /// Such runs fill most of a large table, so the line's state is kept in
-  /// locals for the run and stored once at its end.
+  /// nothing but their text and a joining blank, and its line breaks, while
+  /// Depth stays open.
   void CopyPlainConstRun(int& Depth);
+  /// CopyPlainConstRun up to the end of the line; true when the line ends
+  /// before a token that the run goes on with. Such runs fill most of a
+  /// large table, so the line's state is kept in locals for the run and
+  /// stored once at its end.
+  bool CopyPlainConstLine(int& Depth);
   void FormatVarDecl();
   /// How many tokens after CurTok come before a RECORD that opens ahead of
   /// the next ";" or END; -1 when there is none.

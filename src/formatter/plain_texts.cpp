@@ -19,11 +19,19 @@ tPlainText Record(std::string_view Text, std::uint16_t BreakColumn, std::int8_t 
   R.DepthStep = DepthStep;
   if (Text.empty() || Text.size() > tPlainText::MaxSize)
     return R;
+  // Whether a period joins an integer before it depends on the tokens
+  // around it (see Join), which the loop does not look at: a lone period
+  // is handed back, and a longer text never joins so.
+  std::uint8_t Joins = token_spacing::JoinsAfter[static_cast<unsigned char>(Text.front())];
+  if ((Joins & token_spacing::AfterDigit) != 0) {
+    if (Text.size() == 1)
+      return R;
+    Joins &= ~token_spacing::AfterDigit;
+  }
   R.BreakColumn = BreakColumn;
   R.Size = static_cast<std::uint8_t>(Text.size());
   std::memcpy(R.Text, Text.data(), Text.size());
-  R.FirstJoins = token_spacing::JoinsAfter[static_cast<unsigned char>(Text.front())];
-  R.LastChar = Text.back();
+  R.FirstJoins = Joins;
   R.LastClass = token_spacing::LastCharClass[static_cast<unsigned char>(Text.back())];
   return R;
 }
@@ -43,34 +51,22 @@ std::string_view CodedText(std::uint8_t Kind, std::uint8_t Code) {
   }
 }
 
-/// The coded tokens' records, 256 codes to a kind. Rows without words or
-/// symbols, and tokens written with blanks of their own, get records that
-/// hand the token back.
-const std::vector<tPlainText>& CodedTexts() {
-  static const std::vector<tPlainText> Table = [] {
-    std::vector<tPlainText> Rows((tkLiteral + 1) << 8);
-    for (unsigned Kind = tkNone; Kind <= tkLiteral; ++Kind) {
-      for (unsigned Code = 0; Code < 256; ++Code) {
-        tToken T;
-        T.Kind = static_cast<TokenKind>(Kind);
-        T.Code = static_cast<std::uint8_t>(Code);
-        const bool Plain = !MayBeSpaced(T.Kind, T);
-        Rows[Kind << 8 | Code] = Record(Plain ? CodedText(T.Kind, T.Code) : std::string_view(),
-                                        ConstBreakColumn(T), ConstDepthStep(T));
-      }
-    }
-    return Rows;
-  }();
-  return Table;
-}
-
 } // namespace
 
-tPlainTextIndex tPlainTexts::Index(std::uint32_t Count) {
-  if (Entries.size() != Count)
-    Entries.assign(Count, {});
-  return {CodedTexts().data(), Entries.data(), Count};
-}
+const std::array<tPlainText, (tkLiteral + 1) << 8> CodedPlainTexts = [] {
+  std::array<tPlainText, (tkLiteral + 1) << 8> Rows;
+  for (unsigned Kind = tkNone; Kind <= tkLiteral; ++Kind) {
+    for (unsigned Code = 0; Code < 256; ++Code) {
+      tToken T;
+      T.Kind = static_cast<TokenKind>(Kind);
+      T.Code = static_cast<std::uint8_t>(Code);
+      const bool Plain = !MayBeSpaced(T.Kind, T);
+      Rows[Kind << 8 | Code] = Record(Plain ? CodedText(T.Kind, T.Code) : std::string_view(),
+                                      ConstBreakColumn(T), ConstDepthStep(T));
+    }
+  }
+  return Rows;
+}();
 
 void tPlainTexts::Learn(std::uint32_t Entry, std::string_view Text) {
   // Names and literals are never spaced, nor parentheses.
