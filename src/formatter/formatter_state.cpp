@@ -82,8 +82,7 @@ void oFormater::FlushLine() {
 }
 
 void oFormater::NewLine() {
-  FlushLine();
-  Out->WriteLn();
+  Out->WriteLine(LineText.View().substr(std::min(Flushed, LineText.size())));
   ++LineCount;
   Column = 0;
   HangDepth = 0;
