@@ -109,8 +109,7 @@ void oFormater::FormatEnumList() {
       return;
     if (Column > EnumWrapColumn && !Cur()->IsSymbolIn(EnumNoBreak)) {
       EndLineIfAny();
-      AlignToTab();
-      WriteBlanks(3);
+      AlignToTab(3);
     }
     EmitNextLoaded(*Cur());
   } while (!Cur()->IsSymbol(sySemicolon));
@@ -161,8 +160,7 @@ void oFormater::WriteConstValue() {
 
 void oFormater::BreakConstLine() {
   EndLineIfAny();
-  AlignToTab();
-  WriteBlanks(2);
+  AlignToTab(2);
 }
 
 void oFormater::CopyPlainConstRun(int& Depth) {

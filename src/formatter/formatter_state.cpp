@@ -117,16 +117,16 @@ void oFormater::WriteLevelMarks() {
     WriteText(LevelMark);
 }
 
-void oFormater::AlignToTab() {
+void oFormater::AlignToTab(unsigned Extra) {
   // The stops run 14, 19, ... 254 and then wrap in 8 bits, so the last
   // column, 255, is only ever reached by wrapping round onto itself.
   if (Column == 255)
-    return;
+    return WriteBlanks(Extra);
   const unsigned Stop =
       Column <= FirstTabStop
           ? FirstTabStop
           : FirstTabStop + (Column - FirstTabStop + TabStopStep - 1) / TabStopStep * TabStopStep;
-  WriteBlanks(Stop - Column);
+  WriteBlanks(Stop - Column + Extra);
 }
 
 void oFormater::WriteRemark(std::string_view Text) {

@@ -151,7 +151,9 @@ private:
   void WriteBlanks(unsigned n);
   void WriteIndent();
   void WriteLevelMarks();
-  void AlignToTab();
+  /// Writes blanks up to the next tab stop and Extra blanks more; Extra is
+  /// small, so that all of them go in one write.
+  void AlignToTab(unsigned Extra = 0);
   void WriteRemark(std::string_view Text);
   void WriteWordRemark(std::uint8_t Code);
   static void DecClamp(std::uint8_t& Counter);
