@@ -164,75 +164,73 @@ void oFormater::BreakConstLine() {
 }
 
 void oFormater::CopyPlainConstRun(int& Depth) {
-  while (CopyPlainConstLine(Depth))
-    BreakConstLine();
-}
-
-bool oFormater::CopyPlainConstLine(int& Depth) {
-  if (Depth <= 0)
-    return false;
   // A token writes a blank and MaxSize characters, of which the ones past
   // its text are overwritten by the next; a byte of room stays past them.
-  // The room for a whole run is made at its start, so that the loop tests
+  // The room for a whole line is made at its start, so that the loop tests
   // no room of its own.
   constexpr std::size_t MaxStep = 1 + tPlainText::MaxSize;
-  constexpr std::size_t RunRoom = 4096;
-  auto [At, Limit] = LineText.MakeRoom(RunRoom);
+  constexpr std::size_t LineRoom = 4096;
   const tPlainTextIndex Index = PlainTexts.Index(Tokens.Dict().Count());
-  // Not wrapped in 8 bits: every token's break column is at most 256, so
-  // the run ends before the column would wrap.
-  unsigned Col = Column;
-  std::uint8_t LastClass = token_spacing::LastCharClass[static_cast<unsigned char>(LastChar)];
   int Open = Depth;
   // The run stops before the last token of the list, so that CurTok stays
   // on a token; CurTok, 1-based, is the last token written.
-  const tToken* const Start = FirstTok + CurTok;
-  const std::size_t Steps = static_cast<std::size_t>(Limit - At - 1) / MaxStep;
-  const tToken* const Stop = Start + std::min<std::size_t>(TokCount - CurTok, Steps);
-  const tToken* T = Start;
-  bool LineEnds = false;
-  for (;;) {
-    while (T != Stop) {
+  const tToken* T = FirstTok + CurTok;
+  const tToken* const End = FirstTok + TokCount;
+  bool LineEnds = Open > 0;
+  while (LineEnds) {
+    LineEnds = false;
+    auto [At, Limit] = LineText.MakeRoom(LineRoom);
+    // Not wrapped in 8 bits: every token's break column is at most 256, so
+    // the line's run ends before the column would wrap.
+    unsigned Col = Column;
+    std::uint8_t LastClass = token_spacing::LastCharClass[static_cast<unsigned char>(LastChar)];
+    const tToken* const Start = T;
+    const std::size_t Steps = static_cast<std::size_t>(Limit - At - 1) / MaxStep;
+    const tToken* const Stop = Start + std::min<std::size_t>(End - Start, Steps);
+    for (;;) {
+      while (T != Stop) {
+        const tPlainText& P = Index.Of(*T);
+        if (Col >= P.BreakColumn || T->HasComments) [[unlikely]]
+          break;
+        // Read before the text is stored, which the compiler cannot tell
+        // apart from the record.
+        const std::uint8_t Size = P.Size;
+        const bool BlankBefore = (P.FirstJoins & LastClass) != 0;
+        LastClass = P.LastClass;
+        Open += P.DepthStep;
+        *At = ' ';
+        At += BlankBefore;
+        std::memcpy(At, P.Text, tPlainText::MaxSize);
+        At += Size;
+        Col += BlankBefore + Size;
+        ++T;
+        if (Open <= 0)
+          break;
+      }
+      if (T == Stop || Open <= 0 || T->HasComments)
+        break;
       const tPlainText& P = Index.Of(*T);
-      if (Col >= P.BreakColumn || T->HasComments) [[unlikely]]
+      if (P.Known) {
+        // A plain token past its break column starts the next line; the
+        // others are handed back, as is any token once the column wraps.
+        LineEnds = P.BreakColumn != 0 && Col <= 0xFF;
         break;
-      // Read before the text is stored, which the compiler cannot tell
-      // apart from the record.
-      const std::uint8_t Size = P.Size;
-      const bool BlankBefore = (P.FirstJoins & LastClass) != 0;
-      LastClass = P.LastClass;
-      Open += P.DepthStep;
-      *At = ' ';
-      At += BlankBefore;
-      std::memcpy(At, P.Text, tPlainText::MaxSize);
-      At += Size;
-      Col += BlankBefore + Size;
-      ++T;
-      if (Open <= 0)
-        break;
+      }
+      PlainTexts.Learn(T->Entry, Tokens.GetText(*T));
     }
-    if (T == Stop || Open <= 0 || T->HasComments)
-      break;
-    const tPlainText& P = Index.Of(*T);
-    if (P.Known) {
-      // A plain token past its break column starts the next line; the
-      // others are handed back, as is any token once the column wraps.
-      LineEnds = P.BreakColumn != 0 && Col <= 0xFF;
-      break;
+    LineText.SetEnd(At);
+    Column = static_cast<std::uint8_t>(Col);
+    if (T != Start) {
+      // No text is empty, so the last one written ends the line.
+      LastChar = At[-1];
+      AfterBlank = LastChar == ' ';
+      PrevKind = T[-1].Kind;
     }
-    PlainTexts.Learn(T->Entry, Tokens.GetText(*T));
+    if (LineEnds)
+      BreakConstLine();
   }
-  LineText.SetEnd(At);
   CurTok = static_cast<std::int32_t>(T - FirstTok);
-  Column = static_cast<std::uint8_t>(Col);
   Depth = Open;
-  if (T != Start) {
-    // No text is empty, so the last one written ends the line.
-    LastChar = At[-1];
-    AfterBlank = LastChar == ' ';
-    PrevKind = T[-1].Kind;
-  }
-  return LineEnds;
 }
 
 void oFormater::FormatVarDecl() {

@@ -290,13 +290,9 @@ private:
   void BreakConstLine();
   /// Writes the tokens after CurTok that WriteConstValue would write with
   /// nothing but their text and a joining blank, and its line breaks, while
-  /// Depth stays open.
+  /// Depth stays open. Such runs fill most of a large table, so the line's
+  /// state is kept in locals and stored once at the line's end.
   void CopyPlainConstRun(int& Depth);
-  /// CopyPlainConstRun up to the end of the line; true when the line ends
-  /// before a token that the run goes on with. Such runs fill most of a
-  /// large table, so the line's state is kept in locals for the run and
-  /// stored once at its end.
-  bool CopyPlainConstLine(int& Depth);
   void FormatVarDecl();
   /// How many tokens after CurTok come before a RECORD that opens ahead of
   /// the next ";" or END; -1 when there is none.
