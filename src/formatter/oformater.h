@@ -58,6 +58,7 @@ private:
   /// also the line's output buffer, so it is kept whole; whatever measures
   /// it reads only its first 255 characters.
   tLineText LineText;
+  tLineText HeaderLine;    ///< a statement header as FormatHeader measures it
   std::size_t Flushed = 0; ///< how much of LineText has gone to Out
   char LastChar = 0;       ///< last character written on the current line; 0 at its start
   tPlainTexts PlainTexts;  ///< what CopyPlainConstRun writes tokens with
@@ -255,8 +256,9 @@ private:
   void FormatHeader(std::uint8_t Terminator);
   void BreakAtWord(std::uint8_t Word, std::uint8_t Terminator);
   void BreakAtParen(unsigned n, std::uint8_t Terminator);
-  /// Whether breaking Line before every Word gives pieces that fit.
-  bool TryBreakAt(std::string Line, std::uint8_t Word) const;
+  /// Whether breaking the measured header before every Word gives pieces
+  /// that fit.
+  bool TryBreakAt(std::string_view Measured, std::uint8_t Word) const;
   /// Moves to the next token of a header and loads it; false at the end of
   /// the list or on the terminator, which is left for the main loop.
   bool NextHeaderToken(std::uint8_t Terminator);
