@@ -172,8 +172,8 @@ void oFormater::CopyPlainConstRun(int& Depth) {
   constexpr std::size_t LineRoom = 4096;
   const tPlainTextIndex Index = PlainTexts.Index(Tokens.Dict().Count());
   int Open = Depth;
-  // The run stops before the last token of the list, so that CurTok stays
-  // on a token; CurTok, 1-based, is the last token written.
+  // CurTok, 1-based, is the last token written; the run ends with the list
+  // at the latest, so that CurTok stays on a token.
   const tToken* T = FirstTok + CurTok;
   const tToken* const End = FirstTok + TokCount;
   bool LineEnds = Open > 0;
