@@ -1,8 +1,11 @@
 // Constant, variable and type declarations: one to a line, the name indented
 // and its sign aligned on a tab stop, long enumerations and structured
 // constants wrapped near the right margin.
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 
+#include "formatter/const_wrap.h"
 #include "formatter/oformater.h"
 #include "formatter/padded_text.h"
 
@@ -12,26 +15,19 @@ namespace {
 
 /// An enumeration breaks before a name past this column.
 constexpr std::uint8_t EnumWrapColumn = 79;
-/// A structured constant breaks before "(" from this column on ...
-constexpr std::uint8_t ConstParenWrapColumn = 65;
-/// ... and before any token but ")" and ";" from this one.
-constexpr std::uint8_t ConstWrapColumn = 79;
 
 constexpr tCodeSet EnumNoBreak = CodeSet({syComma, syRParen, sySemicolon});
-constexpr tCodeSet ConstNoBreak = CodeSet({syRParen, sySemicolon});
 
 /// Counts the parentheses of a structured constant open before T and in it.
 void TrackDepth(const tToken& T, int& Depth) {
-  if (T.IsSymbol(syLParen))
-    ++Depth;
-  else if (T.IsSymbol(syRParen) && Depth > 0)
-    --Depth;
+  const int Step = ConstDepthStep(T);
+  if (Depth + Step >= 0)
+    Depth += Step;
 }
 
 /// Whether a structured constant's line, Column characters long, ends before T.
 bool BreaksBefore(std::uint8_t Column, const tToken& T) {
-  return (Column >= ConstParenWrapColumn && T.IsSymbol(syLParen)) ||
-         (Column >= ConstWrapColumn && !T.IsSymbolIn(ConstNoBreak));
+  return Column >= ConstBreakColumn(T);
 }
 
 } // namespace
@@ -113,8 +109,7 @@ void oFormater::FormatEnumList() {
       return;
     if (Column > EnumWrapColumn && !Cur()->IsSymbolIn(EnumNoBreak)) {
       EndLineIfAny();
-      AlignToTab();
-      WriteBlanks(3);
+      AlignToTab(3);
     }
     EmitNextLoaded(*Cur());
   } while (!Cur()->IsSymbol(sySemicolon));
@@ -154,11 +149,8 @@ void oFormater::WriteConstValue() {
       return;
     const tToken& T = *Cur();
     TrackDepth(T, Depth);
-    if (BreaksBefore(Column, T)) {
-      EndLineIfAny();
-      AlignToTab();
-      WriteBlanks(2);
-    }
+    if (BreaksBefore(Column, T))
+      BreakConstLine();
     EmitNextLoaded(T);
     CopyPlainConstRun(Depth);
   } while (Depth > 0);
@@ -166,32 +158,79 @@ void oFormater::WriteConstValue() {
   EndLineIfAny();
 }
 
+void oFormater::BreakConstLine() {
+  EndLineIfAny();
+  AlignToTab(2);
+}
+
 void oFormater::CopyPlainConstRun(int& Depth) {
-  std::uint8_t Col = Column;
-  bool Blank = AfterBlank;
-  char Last = LastChar;
-  std::uint8_t Prev = PrevKind;
-  const tToken* const First = FirstTok;
-  const std::uint32_t Count = TokCount;
-  // Pos, 1-based, is the last token written; the run stops before the last
-  // token of the list, so that CurTok stays on a token.
-  std::uint32_t Pos = static_cast<std::uint32_t>(CurTok);
-  for (; Depth > 0 && Pos < Count; ++Pos) {
-    const tToken& T = First[Pos];
-    if (NeedsSpecial(T.Kind, T) || BreaksBefore(Col, T))
-      break;
-    TrackDepth(T, Depth);
-    const std::string_view Text = Tokens.GetText(T);
-    const bool BlankBefore = WouldJoin(Last, Prev, Text);
-    Prev = T.Kind;
-    Advance(Col, Blank, Last, BlankBefore, Text, false);
-    LineText.Append(BlankBefore, Text, false);
+  // A token writes a blank and MaxSize characters, of which the ones past
+  // its text are overwritten by the next; a byte of room stays past them.
+  // The room for a whole line is made at its start, so that the loop tests
+  // no room of its own.
+  constexpr std::size_t MaxStep = 1 + tPlainText::MaxSize;
+  constexpr std::size_t LineRoom = 4096;
+  const tPlainTextIndex Index = PlainTexts.Index(Tokens.Dict().Count());
+  int Open = Depth;
+  // CurTok, 1-based, is the last token written; the run ends with the list
+  // at the latest, so that CurTok stays on a token.
+  const tToken* T = FirstTok + CurTok;
+  const tToken* const End = FirstTok + TokCount;
+  bool LineEnds = Open > 0;
+  while (LineEnds) {
+    LineEnds = false;
+    auto [At, Limit] = LineText.MakeRoom(LineRoom);
+    // Not wrapped in 8 bits: every token's break column is at most 256, so
+    // the line's run ends before the column would wrap.
+    unsigned Col = Column;
+    std::uint8_t LastClass = token_spacing::LastCharClass[static_cast<unsigned char>(LastChar)];
+    const tToken* const Start = T;
+    const std::size_t Steps = static_cast<std::size_t>(Limit - At - 1) / MaxStep;
+    const tToken* const Stop = Start + std::min<std::size_t>(End - Start, Steps);
+    for (;;) {
+      while (T != Stop) {
+        const tPlainText& P = Index.Of(*T);
+        if (Col >= P.BreakColumn || T->HasComments) [[unlikely]]
+          break;
+        // Read before the text is stored, which the compiler cannot tell
+        // apart from the record.
+        const std::uint8_t Size = P.Size;
+        const bool BlankBefore = (P.FirstJoins & LastClass) != 0;
+        LastClass = P.LastClass;
+        Open += P.DepthStep;
+        *At = ' ';
+        At += BlankBefore;
+        std::memcpy(At, P.Text, tPlainText::MaxSize);
+        At += Size;
+        Col += BlankBefore + Size;
+        ++T;
+        if (Open <= 0)
+          break;
+      }
+      if (T == Stop || Open <= 0 || T->HasComments)
+        break;
+      const tPlainText& P = Index.Of(*T);
+      if (P.Known) {
+        // A plain token past its break column starts the next line; the
+        // others are handed back, as is any token once the column wraps.
+        LineEnds = P.BreakColumn != 0 && Col <= 0xFF;
+        break;
+      }
+      PlainTexts.Learn(T->Entry, Tokens.GetText(*T));
+    }
+    LineText.SetEnd(At);
+    Column = static_cast<std::uint8_t>(Col);
+    if (T != Start) {
+      // No text is empty, so the last one written ends the line.
+      LastChar = At[-1];
+      AfterBlank = LastChar == ' ';
+      PrevKind = T[-1].Kind;
+    }
+    if (LineEnds)
+      BreakConstLine();
   }
-  CurTok = static_cast<std::int32_t>(Pos);
-  Column = Col;
-  AfterBlank = Blank;
-  LastChar = Last;
-  PrevKind = Prev;
+  CurTok = static_cast<std::int32_t>(T - FirstTok);
+  Depth = Open;
 }
 
 void oFormater::FormatVarDecl() {

@@ -4,6 +4,7 @@
 
 #include "output/comment_writer.h"
 #include <algorithm>
+#include <array>
 
 namespace trellin {
 
@@ -11,6 +12,21 @@ namespace {
 
 constexpr std::uint8_t FirstTabStop = 14;
 constexpr std::uint8_t TabStopStep = 5;
+
+/// The blanks from each column to the next tab stop. The stops run 14, 19,
+/// ... 254 and then wrap in 8 bits, so the last column, 255, is only ever
+/// reached by wrapping round onto itself.
+constexpr std::array<std::uint8_t, 256> TabGap = [] {
+  std::array<std::uint8_t, 256> Gap{};
+  for (unsigned Column = 0; Column < 255; ++Column) {
+    const unsigned Stop =
+        Column <= FirstTabStop
+            ? FirstTabStop
+            : FirstTabStop + (Column - FirstTabStop + TabStopStep - 1) / TabStopStep * TabStopStep;
+    Gap[Column] = static_cast<std::uint8_t>(Stop - Column);
+  }
+  return Gap;
+}();
 constexpr std::string_view LevelMark = "{}";
 
 /// After these symbols NOT follows directly, without a blank before it.
@@ -82,8 +98,7 @@ void oFormater::FlushLine() {
 }
 
 void oFormater::NewLine() {
-  FlushLine();
-  Out->WriteLn();
+  Out->WriteLine(LineText.View().substr(std::min(Flushed, LineText.size())));
   ++LineCount;
   Column = 0;
   HangDepth = 0;
@@ -118,16 +133,8 @@ void oFormater::WriteLevelMarks() {
     WriteText(LevelMark);
 }
 
-void oFormater::AlignToTab() {
-  // The stops run 14, 19, ... 254 and then wrap in 8 bits, so the last
-  // column, 255, is only ever reached by wrapping round onto itself.
-  if (Column == 255)
-    return;
-  const unsigned Stop =
-      Column <= FirstTabStop
-          ? FirstTabStop
-          : FirstTabStop + (Column - FirstTabStop + TabStopStep - 1) / TabStopStep * TabStopStep;
-  WriteBlanks(Stop - Column);
+void oFormater::AlignToTab(unsigned Extra) {
+  WriteBlanks(TabGap[Column] + Extra);
 }
 
 void oFormater::WriteRemark(std::string_view Text) {

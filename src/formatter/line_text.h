@@ -33,6 +33,19 @@ public:
     // Written last: the characters stored above could alias Used.
     Used = End;
   }
+  /// Where a loop that appends by itself, keeping the end in a register,
+  /// writes: from the end of the text up to Limit, at least Extra bytes on.
+  /// The loop hands its new end to SetEnd, leaving a byte before Limit.
+  struct tRoom {
+    char* At;
+    const char* Limit;
+  };
+  tRoom MakeRoom(std::size_t Extra) {
+    if (Store.size() - Used < Extra)
+      Store.resize(std::max(Store.size() * 2, Used + Extra));
+    return {Store.data() + Used, Store.data() + Store.size()};
+  }
+  void SetEnd(const char* End) { Used = static_cast<std::size_t>(End - Store.data()); }
   void clear() { Used = 0; }
   std::size_t size() const { return Used; }
   std::string_view View() const { return {Store.data(), Used}; }

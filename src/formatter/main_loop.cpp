@@ -24,6 +24,7 @@ void oFormater::FormatAll() {
   CurTok = TokCount > 0 ? 1 : 0;
   TokText.clear();
   LineText.clear();
+  PlainTexts.clear();
   Flushed = 0;
   BlockStack.Clear();
   CloseStack.Clear();

@@ -9,6 +9,7 @@
 
 #include "app/stacks.h"
 #include "formatter/line_text.h"
+#include "formatter/plain_texts.h"
 #include "formatter/token_spacing.h"
 #include "formatter/token_text.h"
 #include "output/out_file.h"
@@ -57,8 +58,10 @@ private:
   /// also the line's output buffer, so it is kept whole; whatever measures
   /// it reads only its first 255 characters.
   tLineText LineText;
+  tLineText HeaderLine;    ///< a statement header as FormatHeader measures it
   std::size_t Flushed = 0; ///< how much of LineText has gone to Out
   char LastChar = 0;       ///< last character written on the current line; 0 at its start
+  tPlainTexts PlainTexts;  ///< what CopyPlainConstRun writes tokens with
   tOutFile* Out = nullptr; ///< OutFile of the run, looked up once
 
   // Block state shared by the statement rules.
@@ -149,7 +152,9 @@ private:
   void WriteBlanks(unsigned n);
   void WriteIndent();
   void WriteLevelMarks();
-  void AlignToTab();
+  /// Writes blanks up to the next tab stop and Extra blanks more; Extra is
+  /// small, so that all of them go in one write.
+  void AlignToTab(unsigned Extra = 0);
   void WriteRemark(std::string_view Text);
   void WriteWordRemark(std::uint8_t Code);
   static void DecClamp(std::uint8_t& Counter);
@@ -194,11 +199,9 @@ private:
     WriteTokenText(T.Kind, Tokens.GetText(T), {});
   }
   /// Whether T, loaded with kind Kind, has blanks of its own or comments
-  /// after it. The statements' symbols hold every spaced symbol, so the
-  /// section is left to SpacingOf, off the common path.
+  /// after it. The section is left to SpacingOf, off the common path.
   static bool NeedsSpecial(std::uint8_t Kind, const tToken& T) {
-    static_assert((SpacedSymbols & ~SpacedStatementSymbols) == 0);
-    return T.HasComments || IsSpaced(Kind, T, SpacedStatementSymbols);
+    return T.HasComments || MayBeSpaced(Kind, T);
   }
   /// EmitToken for a token with blanks of its own or comments after it.
   void EmitSpecialToken(const tToken& T);
@@ -253,8 +256,9 @@ private:
   void FormatHeader(std::uint8_t Terminator);
   void BreakAtWord(std::uint8_t Word, std::uint8_t Terminator);
   void BreakAtParen(unsigned n, std::uint8_t Terminator);
-  /// Whether breaking Line before every Word gives pieces that fit.
-  bool TryBreakAt(std::string Line, std::uint8_t Word) const;
+  /// Whether breaking the measured header before every Word gives pieces
+  /// that fit.
+  bool TryBreakAt(std::string_view Measured, std::uint8_t Word) const;
   /// Moves to the next token of a header and loads it; false at the end of
   /// the list or on the terminator, which is left for the main loop.
   bool NextHeaderToken(std::uint8_t Terminator);
@@ -284,10 +288,12 @@ private:
   /// Writes a structured constant's value, breaking its lines near the
   /// right margin, and the rest of its declaration.
   void WriteConstValue();
+  /// Ends a structured constant's line and indents the next one.
+  void BreakConstLine();
   /// Writes the tokens after CurTok that WriteConstValue would write with
-  /// nothing but their text and a joining blank, while Depth stays open.
-  /// Such runs fill most of a large table, so the line's state is kept in
-  /// locals for the run and stored once at its end.
+  /// nothing but their text and a joining blank, and its line breaks, while
+  /// Depth stays open. Such runs fill most of a large table, so the line's
+  /// state is kept in locals and stored once at the line's end.
   void CopyPlainConstRun(int& Depth);
   void FormatVarDecl();
   /// How many tokens after CurTok come before a RECORD that opens ahead of

@@ -95,25 +95,28 @@ void oFormater::FormatDo() {
 }
 
 void oFormater::FormatHeader(std::uint8_t Terminator) {
-  std::string Line(LineText.View().substr(0, MeasuredLimit));
+  // The header is measured as the line so far and every token up to the
+  // terminator, each after a blank unless it is tight; of that, only the
+  // first MeasuredLimit characters count.
+  HeaderLine.clear();
+  HeaderLine.Append(LineText.View().substr(0, MeasuredLimit));
   std::uint8_t Ands = 0, Ors = 0, Parens = 0;
-  for (int n = 1;; ++n) {
-    const tToken* T = PeekToken(n);
-    if (T == nullptr)
-      break;
+  // The tokens after the current one, as PeekToken counts them.
+  const tToken* const End = CurTok != 0 ? FirstTok + TokCount : FirstTok;
+  for (const tToken* T = FirstTok + CurTok; T < End; ++T) {
     if (T->IsReserved(rwAnd))
       ++Ands;
     else if (T->IsReserved(rwOr))
       ++Ors;
     else if (T->IsSymbol(syLParen))
       ++Parens;
-    if (!T->IsSymbolIn(TightSymbols))
-      AppendCut(Line, " ");
-    AppendCut(Line, Tokens.GetText(*T));
+    if (HeaderLine.size() < MeasuredLimit)
+      HeaderLine.Append(!T->IsSymbolIn(TightSymbols), Tokens.GetText(*T), false);
     if (T->IsReserved(Terminator))
       break;
   }
   TokText.clear();
+  const std::string_view Line = HeaderLine.View().substr(0, MeasuredLimit);
   if (Line.size() <= HeaderWidth)
     return;
 
@@ -136,7 +139,8 @@ void oFormater::FormatHeader(std::uint8_t Terminator) {
   }
 }
 
-bool oFormater::TryBreakAt(std::string Line, std::uint8_t Word) const {
+bool oFormater::TryBreakAt(std::string_view Measured, std::uint8_t Word) const {
+  std::string Line(Measured);
   const std::string Spaced = " " + std::string(ReservedText(Word)) + " ";
   std::size_t Cut = CutAfter(Line, Spaced);
   while (Cut != 0) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -25,6 +26,13 @@ constexpr bool IsSpaced(std::uint8_t Kind, const tToken& T, tCodeSet Symbols) {
   if (Kind == tkSymbol)
     return T.IsSymbolIn(Symbols);
   return Kind == tkReserved && T.IsReservedIn(SpacedWords);
+}
+
+/// Whether T, loaded with kind Kind, is written with blanks of its own in
+/// some section. The statements' symbols hold every spaced symbol.
+constexpr bool MayBeSpaced(std::uint8_t Kind, const tToken& T) {
+  static_assert((SpacedSymbols & ~SpacedStatementSymbols) == 0);
+  return IsSpaced(Kind, T, SpacedStatementSymbols);
 }
 
 constexpr bool IsEndOfWord(char Ch) {
@@ -74,6 +82,17 @@ constexpr std::array<std::uint8_t, 256> JoinsAfter = [] {
   return Classes;
 }();
 
+/// WouldJoin of a text of Size characters, Size > 0, whose first character's
+/// JoinsAfter and the line's last character's LastCharClass have the classes
+/// Joins in common: for a loop that has both classes at hand.
+constexpr bool Join(std::uint8_t Joins, std::uint8_t PrevKind, std::size_t Size) {
+  // A digit and a period only join when they are an integer and a period
+  // alone, which would read back as a real number.
+  if (Joins == AfterDigit) [[unlikely]]
+    return PrevKind == tkLiteral && Size == 1;
+  return Joins != 0;
+}
+
 /// Whether Next written right after LastChar, the line's last character,
 /// would read back as part of one lexeme with it: two words, ".." ":=" "<="
 /// "<>" ">=", a "(*" that opens a comment, an integer (PrevKind literal)
@@ -82,18 +101,15 @@ constexpr std::array<std::uint8_t, 256> JoinsAfter = [] {
 inline bool WouldJoin(char LastChar, std::uint8_t PrevKind, std::string_view Next) {
   if (Next.empty())
     return false;
-  const std::uint8_t Joins = JoinsAfter[static_cast<unsigned char>(Next.front())] &
-                             LastCharClass[static_cast<unsigned char>(LastChar)];
-  // A digit and a period only join when they are an integer and a period
-  // alone, which would read back as a real number.
-  if (Joins == AfterDigit)
-    return PrevKind == tkLiteral && Next.size() == 1;
-  return Joins != 0;
+  return Join(JoinsAfter[static_cast<unsigned char>(Next.front())] &
+                  LastCharClass[static_cast<unsigned char>(LastChar)],
+              PrevKind, Next.size());
 }
 
 } // namespace token_spacing
 
 using token_spacing::IsSpaced;
+using token_spacing::MayBeSpaced;
 using token_spacing::SpacedStatementSymbols;
 using token_spacing::SpacedSymbols;
 using token_spacing::WouldJoin;

@@ -53,7 +53,9 @@ struct tBreaks {
 };
 
 // Most comments are a line or two: the search jumps from one line feed to
-// the next, and only the text after the last one is searched for a CR.
+// the next, and only the text after the last one is searched for a CR, the
+// same way forward, as a CR there is rare and a backward search goes byte
+// by byte.
 tBreaks FindBreaks(std::string_view Buf) {
   tBreaks Breaks;
   for (std::size_t At = Buf.find('\n'); At != std::string_view::npos; At = Buf.find('\n', At + 1)) {
@@ -61,9 +63,9 @@ tBreaks FindBreaks(std::string_view Buf) {
     Breaks.Last = At;
   }
   const std::size_t From = Breaks.Last == std::string_view::npos ? 0 : Breaks.Last + 1;
-  const std::size_t Cr = Buf.substr(From).rfind('\r');
-  if (Cr != std::string_view::npos)
-    Breaks.Last = From + Cr;
+  for (std::size_t At = Buf.find('\r', From); At != std::string_view::npos;
+       At = Buf.find('\r', At + 1))
+    Breaks.Last = At;
   return Breaks;
 }
 

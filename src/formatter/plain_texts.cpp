@@ -1,0 +1,76 @@
+// The records of the tokens that a structured constant's value copies as
+// they are.
+#include "formatter/plain_texts.h"
+
+#include <cstring>
+
+#include "formatter/const_wrap.h"
+#include "formatter/token_spacing.h"
+
+namespace trellin {
+
+namespace {
+
+/// The record of a token whose text is Text, with the line breaking before
+/// it from BreakColumn on.
+tPlainText Record(std::string_view Text, std::uint16_t BreakColumn, std::int8_t DepthStep) {
+  tPlainText R;
+  R.Known = true;
+  R.DepthStep = DepthStep;
+  if (Text.empty() || Text.size() > tPlainText::MaxSize)
+    return R;
+  // Whether a period joins an integer before it depends on the tokens
+  // around it (see Join), which the loop does not look at: a lone period
+  // is handed back, and a longer text never joins so.
+  std::uint8_t Joins = token_spacing::JoinsAfter[static_cast<unsigned char>(Text.front())];
+  if ((Joins & token_spacing::AfterDigit) != 0) {
+    if (Text.size() == 1)
+      return R;
+    Joins &= ~token_spacing::AfterDigit;
+  }
+  R.BreakColumn = BreakColumn;
+  R.Size = static_cast<std::uint8_t>(Text.size());
+  std::memcpy(R.Text, Text.data(), Text.size());
+  R.FirstJoins = Joins;
+  R.LastClass = token_spacing::LastCharClass[static_cast<unsigned char>(Text.back())];
+  return R;
+}
+
+std::string_view CodedText(std::uint8_t Kind, std::uint8_t Code) {
+  switch (Kind) {
+  case tkReserved:
+    return ReservedText(Code);
+  case tkDirective:
+    return DirectiveText(Code);
+  case tkTypeName:
+    return TypeNameText(Code);
+  case tkSymbol:
+    return SymbolText(Code);
+  default:
+    return {};
+  }
+}
+
+} // namespace
+
+const std::array<tPlainText, (tkLiteral + 1) << 8> CodedPlainTexts = [] {
+  std::array<tPlainText, (tkLiteral + 1) << 8> Rows;
+  for (unsigned Kind = tkNone; Kind <= tkLiteral; ++Kind) {
+    for (unsigned Code = 0; Code < 256; ++Code) {
+      tToken T;
+      T.Kind = static_cast<TokenKind>(Kind);
+      T.Code = static_cast<std::uint8_t>(Code);
+      const bool Plain = !MayBeSpaced(T.Kind, T);
+      Rows[Kind << 8 | Code] = Record(Plain ? CodedText(T.Kind, T.Code) : std::string_view(),
+                                      ConstBreakColumn(T), ConstDepthStep(T));
+    }
+  }
+  return Rows;
+}();
+
+void tPlainTexts::Learn(std::uint32_t Entry, std::string_view Text) {
+  // Names and literals are never spaced, nor parentheses.
+  Entries[Entry] = Record(Text, ConstWrapColumn, 0);
+}
+
+} // namespace trellin

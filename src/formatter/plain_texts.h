@@ -1,0 +1,79 @@
+// The texts of the tokens that a structured constant's value copies with
+// nothing but a joining blank, each with what writing it asks for worked
+// out ahead: large tables are made of little else.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "lexicon/token.h"
+
+namespace trellin {
+
+/// One token's text and the facts about it that the copying loop needs. The
+/// text is held in the record, so that it is copied by one move of a fixed
+/// size from memory the record owns.
+struct tPlainText {
+  /// The longest text the loop writes; a longer one is handed back.
+  static constexpr std::size_t MaxSize = 16;
+
+  char Text[MaxSize] = {}; ///< zeros after its end
+  /// The loop hands the token back from this column on: the column at
+  /// which the line ends before it, or 0 for a token it never writes (one
+  /// with blanks of its own, an empty text, one too long).
+  std::uint16_t BreakColumn = 0;
+  std::uint8_t Size = 0;
+  /// JoinsAfter of the first character; the text is written with a blank
+  /// before it when that shares a class with the line's last character.
+  std::uint8_t FirstJoins = 0;
+  std::uint8_t LastClass = 0; ///< LastCharClass of the last character
+  std::int8_t DepthStep = 0;  ///< ConstDepthStep of the token
+  bool Known = false;         ///< false in an entry's record not yet filled
+};
+
+/// The records of the coded tokens (words and symbols), 256 codes to a
+/// kind, from tkNone to tkLiteral, whose row only serves entries out of the
+/// dictionary's range. Rows without words or symbols, and tokens written
+/// with blanks of their own, get records that hand the token back. Made
+/// once, at start-up; a table at a fixed address, so that the loop needs
+/// no register for it.
+extern const std::array<tPlainText, (tkLiteral + 1) << 8> CodedPlainTexts;
+
+/// Where an entry's record is. Held by value in the copying loop, which
+/// keeps it in registers.
+struct tPlainTextIndex {
+  const tPlainText* Entries;
+  std::uint32_t EntryCount;
+
+  /// The record of T. An entry out of the dictionary's range gets the
+  /// record of its kind's row, which the loop never writes.
+  const tPlainText& Of(const tToken& T) const {
+    const bool Entry = static_cast<std::uint8_t>(T.Kind - tkIdentifier) < 2 && T.Entry < EntryCount;
+    return Entry ? Entries[T.Entry] : CodedPlainTexts[T.Kind << 8 | T.Code];
+  }
+};
+
+/// The records of one token list's dictionary entries, filled on first use,
+/// as most entries never stand in a constant's value.
+class tPlainTexts {
+public:
+  /// The index for a dictionary of Count entries; the entries' records are
+  /// made, all unknown, unless they are there. Inline, so that the index
+  /// lands in the loop's registers.
+  tPlainTextIndex Index(std::uint32_t Count) {
+    if (Entries.size() != Count)
+      Entries.assign(Count, {});
+    return {Entries.data(), Count};
+  }
+  void clear() { Entries.clear(); }
+  /// Fills the record of Entry, which is not Known, from Text, its text.
+  void Learn(std::uint32_t Entry, std::string_view Text);
+
+private:
+  std::vector<tPlainText> Entries;
+};
+
+} // namespace trellin
