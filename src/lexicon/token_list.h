@@ -59,17 +59,11 @@ public:
   }
   /// Appends a token of a word table or the symbol table.
   [[gnu::always_inline]] void AppendCoded(TokenKind Kind, std::uint8_t Code) {
-    tToken T;
-    T.Kind = Kind;
-    T.Code = Code;
-    Append(T);
+    Append(MakeToken(Kind, Code, 0));
   }
   /// Appends an identifier or literal token bound to a dictionary entry.
   [[gnu::always_inline]] void AppendEntry(TokenKind Kind, std::uint32_t Entry) {
-    tToken T;
-    T.Kind = Kind;
-    T.Entry = Entry;
-    Append(T);
+    Append(MakeToken(Kind, 0, Entry));
   }
   /// Removes the last token and unhooks its comment ring (whose records stay
   /// in the pool).

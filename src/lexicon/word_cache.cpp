@@ -11,11 +11,6 @@ constexpr std::size_t InitialSlots = 256;
 /// A source rarely has more distinct words; the table stays at 2 MB.
 constexpr std::size_t MostWords = std::size_t{1} << 15;
 
-bool IsDelphiOnly(WordTable Table, std::uint8_t Code) {
-  return (Table == wtReserved && IsDelphiReserved(Code)) ||
-         (Table == wtDirective && IsDelphiDirective(Code));
-}
-
 /// A fresh record of Key, classified by the word tables.
 tKnownWord RecordOf(const tFoldedWord& Key) {
   tKnownWord W;
@@ -23,7 +18,6 @@ tKnownWord RecordOf(const tFoldedWord& Key) {
   W.Hi = Key.Hi;
   W.Length = Key.Length;
   W.Table = FindWord(Key, W.Code);
-  W.DelphiOnly = IsDelphiOnly(W.Table, W.Code);
   return W;
 }
 

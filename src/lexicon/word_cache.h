@@ -12,9 +12,18 @@
 #include <vector>
 
 #include "lexicon/ascii_fold.h"
+#include "lexicon/token.h"
 #include "lexicon/word_tables.h"
 
 namespace trellin {
+
+/// Which later words of a key make the same token as the one before them,
+/// so that they need no classifying.
+enum WordReadiness : std::uint8_t {
+  wrNotYet,  ///< not known, or never the same
+  wrAlways,  ///< always
+  wrInDelphi ///< while Delphi 1.0 syntax is on
+};
 
 /// One word or number known to a tWordCache.
 struct tKnownWord {
@@ -22,17 +31,25 @@ struct tKnownWord {
 
   std::uint64_t Lo = 0; ///< the folded key, as tFoldedWord holds it
   std::uint64_t Hi = 0;
+  /// The token that words of the key make, as Ready says.
+  tToken Token;
   /// The dictionary entry of the key, NoEntry until a token is first bound
   /// to it: the first Intern decides it, and no later one changes it.
   std::uint32_t Entry = NoEntry;
   std::uint8_t Length = 0; ///< 0: the slot is free
   WordTable Table = wtNone;
   std::uint8_t Code = 0;
-  /// The word is in its table only under Delphi 1.0 syntax.
-  bool DelphiOnly = false;
+  WordReadiness Ready = wrNotYet;
 
   tFoldedWord Key() const { return {Lo, Hi, Length}; }
+  /// The word is in its table only under Delphi 1.0 syntax.
+  bool DelphiOnly() const {
+    return (Table == wtReserved && IsDelphiReserved(Code)) ||
+           (Table == wtDirective && IsDelphiDirective(Code));
+  }
 };
+
+static_assert(sizeof(tKnownWord) == 32, "two records to a cache line");
 
 class tWordCache {
 public:

@@ -12,25 +12,31 @@ oPParser::oPParser() {
 
 void oPParser::DoWord(std::string_view Text) {
   const tFoldedWord Key = FoldWord(Text);
-  bool Reserved = false;
-  std::uint8_t Code = 0;
   if (Key.Length == 0) { // too long for any word table: an identifier
     AddWordToken(Text, Tokens);
   } else {
     tKnownWord& Word = Tokens.Words().Find(Key);
-    Reserved = Word.Table == wtReserved;
-    Code = Word.Code;
-    if (Reserved && Code == rwAsm) {
-      CaptureAsm(); // the block goes into a record; ASM itself makes no token
-      return ReportReading();
-    }
-    AddWordToken(Text, Word, Tokens);
+    if (!IsSettled(Word))
+      return DoNewWord(Text, Word);
+    Tokens.Append(Word.Token);
   }
-  if (AsmEndNext) {
-    AsmEndNext = false;
-    Tokens.Last()->EndsAsm = true;
+  MarkAsmEnd();
+  ReportReading();
+}
+
+void oPParser::DoNewWord(std::string_view Text, tKnownWord& Word) {
+  const bool Reserved = Word.Table == wtReserved;
+  if (Reserved && Word.Code == rwAsm) {
+    CaptureAsm(); // the block goes into a record; ASM itself makes no token
+    return ReportReading();
   }
-  if (Reserved && Code == rwInline)
+  AddWordToken(Text, Word, Tokens);
+  // INLINE stays unsettled: each one brings its body along.
+  const bool Inline = Reserved && Word.Code == rwInline;
+  if (!Inline)
+    SettleWord(Word);
+  MarkAsmEnd();
+  if (Inline)
     CaptureInline();
   ReportReading();
 }

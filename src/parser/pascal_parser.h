@@ -94,6 +94,17 @@ protected:
 private:
   void ReportProgressNow(std::int32_t Count);
 
+  /// DoWord of a word whose record Word does not yet say its token: an
+  /// unsettled word, or ASM or INLINE.
+  [[gnu::noinline]] void DoNewWord(std::string_view Text, tKnownWord& Word);
+  /// Marks the word token just made when it is the END after an asm block.
+  void MarkAsmEnd() {
+    if (AsmEndNext) {
+      AsmEndNext = false;
+      Tokens.Last()->EndsAsm = true;
+    }
+  }
+
   /// What a backward search found: the nearest character searched for
   /// before From is at Found (0: none).
   struct tBackSearch {
