@@ -41,6 +41,25 @@ constexpr std::uint64_t FoldChunk(std::uint64_t X) {
 }
 static_assert(FoldChunk(0x607a617b5a41e9f7u) == 0x605a417b5a41e9f7u);
 
+/// FoldChunk of the bytes of a name or number, which hold none of ` { | } ~
+/// and DEL: of the bytes below 128 that have bits 6 and 5 set, those are the
+/// ones that are no lower-case letter, so a test of the two bits stands for
+/// the range test.
+constexpr std::uint64_t FoldNameChunk(std::uint64_t X) {
+  constexpr std::uint64_t Bit5s = 0x2020202020202020u;
+  return X & ~(X >> 1 & ~(X >> 2) & Bit5s); // bit 6 set and bit 7 clear
+}
+
+constexpr bool FoldsAllButNonNameBytes() {
+  for (unsigned B = 0; B < 256; ++B) {
+    const bool NonName = B == '`' || (B >= '{' && B <= 127);
+    if (NonName == (FoldNameChunk(B) == static_cast<unsigned char>(FoldChar(static_cast<char>(B)))))
+      return false;
+  }
+  return FoldNameChunk(0x607a617b5a41e9f7u) == 0x405a415b5a41e9f7u;
+}
+static_assert(FoldsAllButNonNameBytes());
+
 /// Bytes From.. of Text, at most eight, as a word with the first byte at the
 /// low end, zero-filled: the unit in which words are folded, hashed and
 /// compared. A short tail is loaded as two overlapping pieces rather than
@@ -81,7 +100,9 @@ struct tFoldedWord {
   constexpr bool operator==(const tFoldedWord&) const = default;
 };
 
-constexpr tFoldedWord FoldWord(std::string_view W) {
+/// The key of W, each chunk folded by Fold.
+template <std::uint64_t (*Fold)(std::uint64_t)>
+constexpr tFoldedWord FoldWordWith(std::string_view W) {
   tFoldedWord F;
   if (W.size() > MaxFoldedLength)
     return F;
@@ -95,10 +116,22 @@ constexpr tFoldedWord FoldWord(std::string_view W) {
     F.Lo = LoadChunk(W, 0);
     F.Hi = W.size() > 8 ? LoadChunk(W, 8) : 0;
   }
-  F.Lo = FoldChunk(F.Lo);
+  F.Lo = Fold(F.Lo);
   if (F.Hi != 0) // most words fit the low half
-    F.Hi = FoldChunk(F.Hi);
+    F.Hi = Fold(F.Hi);
   return F;
+}
+
+constexpr tFoldedWord FoldWord(std::string_view W) {
+  return FoldWordWith<FoldChunk>(W);
+}
+
+/// FoldWord of a name or a number as the scanner delivers them: letters,
+/// digits, "_" and the signs of a number, none of the bytes that
+/// FoldNameChunk leaves out. A word is folded for every one scanned, so
+/// the cheaper fold pays.
+constexpr tFoldedWord FoldName(std::string_view W) {
+  return FoldWordWith<FoldNameChunk>(W);
 }
 
 /// Whether two texts are equal once their ASCII letters are folded.

@@ -36,10 +36,11 @@ inline bool IsSettled(const tKnownWord& W) {
 /// one of them has been made, for as long as it stays the same.
 void SettleWord(tKnownWord& W);
 
-/// A literal token for a number. Inline: the parser makes one of every
-/// number, mostly of a number seen before.
+/// A literal token for a number, as the scanner delivers it (FoldName folds
+/// it). Inline: the parser makes one of every number, mostly of a number seen
+/// before.
 inline void AddNumberToken(std::string_view Text, tTokenList& List) {
-  const tFoldedWord Key = FoldWord(Text);
+  const tFoldedWord Key = FoldName(Text);
   if (Key.Length == 0 || Text.front() == '\'' || Text.front() == '#')
     return AddExactNumberToken(Text, List);
   tKnownWord& W = List.Words().Find(Key);

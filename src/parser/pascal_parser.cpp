@@ -11,7 +11,7 @@ oPParser::oPParser() {
 }
 
 void oPParser::DoWord(std::string_view Text) {
-  const tFoldedWord Key = FoldWord(Text);
+  const tFoldedWord Key = FoldName(Text);
   if (Key.Length == 0) { // too long for any word table: an identifier
     AddWordToken(Text, Tokens);
   } else {
