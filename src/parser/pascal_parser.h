@@ -21,6 +21,9 @@ constexpr bool ProgressEnabled = true;
 constexpr bool ProgressEnabled2 = false;
 /// The count of the last progress report of this thread.
 extern thread_local constinit std::int32_t LastProgress;
+/// LastProgress + 15, kept beside it wherever it is set: counts below it,
+/// but for 1, make no report.
+extern thread_local constinit std::int64_t QuietBelow;
 
 class oPParser : public oParser {
 public:
@@ -32,7 +35,7 @@ public:
     // Called for every token: the common case, too soon for a report, is
     // decided here.
     const std::int64_t N = Count < 0 ? -std::int64_t{Count} : Count;
-    if (N != 1 && LastProgress + std::int64_t{15} > N)
+    if (IsQuiet(N))
       return;
     ReportProgressNow(Count);
   }
@@ -40,7 +43,7 @@ public:
   /// ReportProgress(Lines), for the events of the scan: the count of lines
   /// read is never negative.
   void ReportReading() {
-    if (Lines != 1 && Lines < LastProgress + std::int64_t{15})
+    if (IsQuiet(Lines))
       return;
     ReportProgressNow(Lines);
   }
@@ -92,6 +95,8 @@ protected:
   void FindInlineEnd(std::int32_t& Start, std::int32_t& Stop);
 
 private:
+  /// Whether a count N is too soon for a report: 1 starts a phase.
+  static bool IsQuiet(std::int64_t N) { return N != 1 && N < QuietBelow; }
   void ReportProgressNow(std::int32_t Count);
 
   /// DoWord of a word whose record Word does not yet say its token: an
