@@ -29,7 +29,9 @@ tWordCache::tWordCache() {
   Shift = 64 - std::countr_zero(InitialSlots);
 }
 
-tKnownWord& tWordCache::Add(std::size_t I, const tFoldedWord& Key) {
+tKnownWord& tWordCache::Add(std::size_t I, std::uint64_t Lo, std::uint64_t Hi,
+                            std::uint8_t Length) {
+  const tFoldedWord Key{Lo, Hi, Length};
   if (Used == MostWords)
     return Uncached = RecordOf(Key);
   if ((Used + 1) * 2 > Slots.size()) {

@@ -65,7 +65,7 @@ public:
       if (W.Lo == Key.Lo && W.Hi == Key.Hi && W.Length == Key.Length)
         return W;
       if (W.Length == 0)
-        return Add(I, Key);
+        return Add(I, Key.Lo, Key.Hi, Key.Length);
     }
   }
 
@@ -76,8 +76,9 @@ private:
     const std::uint64_t Mix = Key.Lo ^ Key.Hi * 0x9e3779b97f4a7c15u;
     return static_cast<std::size_t>((Mix * 0xff51afd7ed558ccdu) >> Shift);
   }
-  /// Enters Key in the free slot I, where its probe ended.
-  tKnownWord& Add(std::size_t I, const tFoldedWord& Key);
+  /// Enters the key {Lo, Hi, Length} in the free slot I, where its probe
+  /// ended. Given in parts, the key stays in registers for the probe.
+  tKnownWord& Add(std::size_t I, std::uint64_t Lo, std::uint64_t Hi, std::uint8_t Length);
   void Grow();
 
   std::vector<tKnownWord> Slots; ///< open addressing, a power of two in size
