@@ -1,6 +1,7 @@
 // Comment capture: turns comment spans and directives into comment records,
 // drops the remarks that the formatter wrote on an earlier run and the
 // separator comments, and hangs every record on the token before it.
+#include <algorithm>
 #include <utility>
 
 #include "app/text_helpers.h"
@@ -54,6 +55,11 @@ bool IsLineEnd(char Ch) {
   return Ch == '\r' || Ch == '\n';
 }
 
+// A blank or a line end: what separates the words of a comment.
+bool IsBreak(char Ch) {
+  return Ch == ' ' || IsLineEnd(Ch);
+}
+
 // The bytes that a backward search for a line feed or an E passes over.
 constexpr tByteSet NotLineFeed = ByteSetOf([](char Ch) { return Ch != '\n'; });
 constexpr tByteSet NotLetterE = ByteSetOf([](char Ch) { return FoldChar(Ch) != 'E'; });
@@ -84,15 +90,16 @@ tComment* oPParser::CaptureShortComment(std::string Text) {
   // The control comments come first: "{.F-}" on the line after an END has no
   // blank in it and stands close enough to the END to pass for a remark the
   // formatter wrote, but no remark begins with a period.
-  const bool Control = IsDelphiSwitch(Text) || IsFormatOff(Text);
-  if (!Control && IsGeneratedComment(Text))
+  const bool DelphiSwitch = IsDelphiSwitch(Text);
+  const bool FormatOff = !DelphiSwitch && IsFormatOff(Text);
+  if (!DelphiSwitch && !FormatOff && IsGeneratedComment(Text))
     return nullptr;
   tComment* Rec = nullptr;
-  if (IsDelphiSwitch(Text)) {
+  if (DelphiSwitch) {
     DelphiSyntax = true;
     Rec = Tokens.NewComment();
     ReadVerbatim(CurStart, CurEnd, *Rec);
-  } else if (IsFormatOff(Text)) {
+  } else if (FormatOff) {
     const std::int32_t RegionEnd = FindFormatOn();
     Rec = Tokens.NewComment();
     ReadVerbatim(CurStart, RegionEnd, *Rec);
@@ -139,7 +146,7 @@ bool oPParser::IsGeneratedComment(std::string_view Text) {
   std::uint8_t Code = 0;
   if (FindReserved(Inner, Code))
     return IsEndRemarkWord(Code);
-  if (Inner.find_first_of("\n\r ") != std::string_view::npos)
+  if (std::any_of(Inner.begin(), Inner.end(), IsBreak))
     return false;
   // A remark of one word counts as generated only right after END.
   const std::int32_t P = SearchBack('E');
