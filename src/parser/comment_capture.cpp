@@ -55,6 +55,14 @@ bool IsLineEnd(char Ch) {
   return Ch == '\r' || Ch == '\n';
 }
 
+// Whether Text, read from a span of Len bytes, shows that span to hold no
+// line end, Ctrl-Z or skipped byte that a reader crossing it would count or
+// stop at.
+bool IsPlainSpan(std::string_view Text, std::int32_t Len) {
+  return Text.size() == static_cast<std::size_t>(Len) && Text.find('\r') == Text.npos &&
+         Text.find('\x1a') == Text.npos && Text.find('\0') == Text.npos;
+}
+
 // A blank or a line end: what separates the words of a comment.
 bool IsBreak(char Ch) {
   return Ch == ' ' || IsLineEnd(Ch);
@@ -78,7 +86,9 @@ void oPParser::DoComment(std::int32_t StartPos, std::int32_t EndPos) {
     Rec->InitBuf(ReadTextAt(StartPos, Len));
     Rec->Kind = ckAtColumn;
   } else {
-    Rec = CaptureShortComment(ReadTextAt(StartPos, Len));
+    std::string Text = ReadTextAt(StartPos, Len);
+    CurPlain = IsPlainSpan(Text, Len);
+    Rec = CaptureShortComment(std::move(Text));
     if (Rec == nullptr)
       return; // dropped comments make no progress report
   }
@@ -193,6 +203,9 @@ std::int32_t oPParser::SearchBack(char Ch) {
   const tByteSet& Passed = Wanted == '\n' ? NotLineFeed : NotLetterE;
   std::int32_t P = CurStart;
   char Cur = '\xff';
+  // Where the bytes up to CurEnd are known to be plain: from the start of
+  // the run passed when it ends at a plain comment.
+  std::int32_t PlainFrom = CurPlain ? CurStart : CurEnd;
   while (P > 0 && FoldChar(Cur) != Wanted) {
     if (Known && P == Last.From) {
       P = Last.Found;
@@ -201,16 +214,30 @@ std::int32_t oPParser::SearchBack(char Ch) {
     // A run of bytes that neither match nor end a line is passed in one
     // move; the step below reads the byte before it, as the walk would, and
     // the shortcut's start is still met on the way.
+    const std::int32_t RunEnd = P;
     P -= PlainRunBefore(P, Passed, Known && Last.From < P ? Last.From + 1 : 1);
+    PlainFrom = RunEnd == CurStart && CurPlain ? P : CurEnd;
     --P;
-    if (!GotoPos(P))
+    if (!GotoPos(P)) {
+      PlainFrom = CurEnd;
       break;
+    }
     ClearPushBack();
     Cur = GetChar();
   }
-  GotoPos(CurEnd);
+  ReturnToEnd(PlainFrom);
   Last = {CurStart, P};
   return P;
+}
+
+void oPParser::ReturnToEnd(std::int32_t PlainFrom) {
+  // Passing plain bytes of the loaded block leaves the reader as GotoPos
+  // would: no line end to count, no Ctrl-Z to stop at, no block to load.
+  const std::string_view Ahead = PlainBytes();
+  if (Position >= PlainFrom && Position <= CurEnd &&
+      static_cast<std::size_t>(CurEnd - Position) <= Ahead.size())
+    return PassPlainTo(Ahead.data() + (CurEnd - Position));
+  GotoPos(CurEnd);
 }
 
 std::uint8_t oPParser::SourceColumn() {

@@ -84,6 +84,9 @@ protected:
   /// The offset of the nearest Ch (either case) before the comment; 0 when
   /// there is none.
   std::int32_t SearchBack(char Ch);
+  /// GotoPos(CurEnd) after a backward search, which found the bytes from
+  /// PlainFrom to CurEnd plain.
+  void ReturnToEnd(std::int32_t PlainFrom);
   /// The comment's column, as the line feed before it gives it.
   std::uint8_t SourceColumn();
 
@@ -119,6 +122,9 @@ private:
 
   std::int32_t CurStart = 0; ///< span of the comment being handled
   std::int32_t CurEnd = 0;
+  /// The comment being handled holds no byte that a reader crossing it
+  /// counts or stops at.
+  bool CurPlain = false;
   tBackSearch LineFeedSearch;
   tBackSearch LetterESearch;
   /// The next word is the END at which scanning resumed after an asm block.
