@@ -52,6 +52,17 @@ TEST(PascalParser, AsmWithoutEndRunsToTheEnd) {
   EXPECT_FALSE(P->Tokens.ItemAt(2)->EndsAsm);
 }
 
+TEST(PascalParser, WordsSeenBeforeKeepTheirRegionsAndMarks) {
+  // The second ASM, INLINE and END come after their first occurrence has
+  // made a token of the word.
+  auto P = Parse("begin end; asm nop end; inline($90); asm nop end; inline($91);");
+  EXPECT_EQ(TokenTexts(*P), "BEGIN END ; END ; INLINE END ; INLINE");
+  EXPECT_EQ(Records(*P),
+            (tTexts{"3:own:3:asm nop", "6:col:0:($90);", "6:own:3:asm nop", "9:col:0:($91);"}));
+  for (std::int32_t I = 1; I <= P->Tokens.Count(); ++I)
+    EXPECT_EQ(P->Tokens.ItemAt(I)->EndsAsm, I == 4 || I == 7) << "token " << I;
+}
+
 TEST(PascalParser, InlineBodyHangsOnTheInlineToken) {
   struct {
     const char* Input;
