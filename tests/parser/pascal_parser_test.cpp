@@ -129,6 +129,28 @@ TEST(PascalParser, DroppedCommentsMakeNoProgressReport) {
   EXPECT_EQ(Msgs, tTexts{"Reading(20)"});
 }
 
+TEST(PascalParser, CommentsCountLinesAsTheReaderPassesThem) {
+  // Capturing a comment moves the reader back and forth over its line; each
+  // carriage return passed counts again, and progress follows that count.
+  struct {
+    std::string Input;
+    std::int32_t Lines;
+    std::size_t Reports;
+  } const Cases[] = {
+      {Lines(40, "x := 1; {note}\r\n"), 118, 7},
+      {Lines(20, "x {a\r\nb} {c}\r\n"), 806, 18},
+      {Lines(20, "  {one}\r\n{two\r\n}\r\n"), 314, 19},
+  };
+  for (const auto& C : Cases) {
+    oPParser P;
+    std::size_t Reports = 0;
+    P.OnProgress = [&](oPParser&, const std::string&) { ++Reports; };
+    P.ScanText(C.Input);
+    EXPECT_EQ(P.Lines, C.Lines) << C.Input;
+    EXPECT_EQ(Reports, C.Reports) << C.Input;
+  }
+}
+
 TEST(PascalParser, ProgressCountFollowsWithoutAHandler) {
   oPParser P;
   P.ScanText(Lines(40, "x\r\n"));
