@@ -7,7 +7,7 @@
 namespace trellin {
 namespace {
 
-constexpr std::size_t InitialSlots = 256;
+constexpr std::size_t InitialSlots = 512;
 /// A source rarely has more distinct words; the table stays at 2 MB.
 constexpr std::size_t MostWords = std::size_t{1} << 15;
 
