@@ -40,8 +40,13 @@ void SettleWord(tKnownWord& W) {
   }
 }
 
-void AddExactNumberToken(std::string_view Text, tTokenList& List) {
-  AppendText(Text, tkLiteral, List);
+void AddNumberToken(std::string_view Text, const tFoldedWord& Key, tTokenList& List) {
+  if (Key.Length == 0 || IsExactNumber(Text))
+    return AppendText(Text, tkLiteral, List);
+  tKnownWord& W = List.Words().Find(Key);
+  if (W.Entry == tKnownWord::NoEntry)
+    BindEntry(Text, W, List);
+  List.AppendEntry(tkLiteral, W.Entry);
 }
 
 void AddStringToken(std::string_view Text, tTokenList& List) {

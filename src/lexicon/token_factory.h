@@ -16,8 +16,6 @@ void AddWordToken(std::string_view Word, tTokenList& List);
 /// Binds W, the word cache's record of Text, to the dictionary entry of its
 /// key, as the first token of that key does.
 void BindEntry(std::string_view Text, tKnownWord& W, tTokenList& List);
-/// AddNumberToken of a number whose text is its key, or too long to fold.
-void AddExactNumberToken(std::string_view Text, tTokenList& List);
 
 /// AddWordToken of a Word whose record in List's word cache is W.
 inline void AddWordToken(std::string_view Word, tKnownWord& W, tTokenList& List) {
@@ -35,18 +33,35 @@ inline bool IsSettled(const tKnownWord& W) {
 /// Notes in W the token that AddWordToken makes of the words of its key, once
 /// one of them has been made, for as long as it stays the same.
 void SettleWord(tKnownWord& W);
+/// The record in List's word cache of the words whose key is Key, when it is
+/// settled; null otherwise, and for a key 0 long.
+inline const tKnownWord* SettledWord(const tFoldedWord& Key, tTokenList& List) {
+  if (Key.Length == 0)
+    return nullptr;
+  const tKnownWord* W = List.Words().Lookup(Key);
+  return W != nullptr && IsSettled(*W) ? W : nullptr;
+}
 
-/// A literal token for a number, as the scanner delivers it (FoldName folds
-/// it). Inline: the parser makes one of every number, mostly of a number seen
-/// before.
+/// Whether a number, as the scanner delivers it, keys the dictionary as it
+/// stands, letter case and all.
+inline bool IsExactNumber(std::string_view Text) {
+  return Text.front() == '\'' || Text.front() == '#';
+}
+/// A literal token for a number, as the scanner delivers it, whose FoldName
+/// is Key.
+void AddNumberToken(std::string_view Text, const tFoldedWord& Key, tTokenList& List);
 inline void AddNumberToken(std::string_view Text, tTokenList& List) {
-  const tFoldedWord Key = FoldName(Text);
-  if (Key.Length == 0 || Text.front() == '\'' || Text.front() == '#')
-    return AddExactNumberToken(Text, List);
-  tKnownWord& W = List.Words().Find(Key);
-  if (W.Entry == tKnownWord::NoEntry)
-    BindEntry(Text, W, List);
-  List.AppendEntry(tkLiteral, W.Entry);
+  AddNumberToken(Text, FoldName(Text), List);
+}
+/// The dictionary entry that the tokens of a number whose FoldName is Key
+/// are bound to, once one has been made; NoEntry before, and for a number
+/// that is no key of the word cache.
+inline std::uint32_t KnownNumberEntry(std::string_view Text, const tFoldedWord& Key,
+                                      tTokenList& List) {
+  if (Key.Length == 0 || IsExactNumber(Text))
+    return tKnownWord::NoEntry;
+  const tKnownWord* W = List.Words().Lookup(Key);
+  return W != nullptr ? W->Entry : tKnownWord::NoEntry;
 }
 /// A literal token for a piece of a string or character constant; a piece
 /// that follows a literal is joined onto it (not across a directive or other

@@ -29,16 +29,15 @@ tWordCache::tWordCache() {
   Shift = 64 - std::countr_zero(InitialSlots);
 }
 
-tKnownWord& tWordCache::Add(std::size_t I, std::uint64_t Lo, std::uint64_t Hi,
-                            std::uint8_t Length) {
+tKnownWord& tWordCache::Add(std::uint64_t Lo, std::uint64_t Hi, std::uint8_t Length) {
   const tFoldedWord Key{Lo, Hi, Length};
   if (Used == MostWords)
     return Uncached = RecordOf(Key);
-  if ((Used + 1) * 2 > Slots.size()) {
+  if ((Used + 1) * 2 > Slots.size())
     Grow();
-    for (I = Home(Key); Slots[I].Length != 0; I = (I + 1) & Mask) {
-    }
-  }
+  std::size_t I = Home(Key);
+  while (Slots[I].Length != 0)
+    I = (I + 1) & Mask;
   ++Used;
   return Slots[I] = RecordOf(Key);
 }

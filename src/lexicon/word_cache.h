@@ -55,18 +55,24 @@ class tWordCache {
 public:
   tWordCache();
 
+  /// The record of Key, which must not be 0 long, when the cache holds it;
+  /// null otherwise. Valid until the next Find.
+  tKnownWord* Lookup(const tFoldedWord& Key) {
+    for (std::size_t I = Home(Key);; I = (I + 1) & Mask) {
+      tKnownWord& W = Slots[I];
+      if (W.Lo == Key.Lo && W.Hi == Key.Hi && W.Length == Key.Length)
+        return &W;
+      if (W.Length == 0)
+        return nullptr;
+    }
+  }
   /// The record of Key, which must not be 0 long; a key seen for the first
   /// time is entered with its word table and code, or, once the cache holds
   /// its most, given a record of its own that no later Find returns. Valid
   /// until the next Find.
   tKnownWord& Find(const tFoldedWord& Key) {
-    for (std::size_t I = Home(Key);; I = (I + 1) & Mask) {
-      tKnownWord& W = Slots[I];
-      if (W.Lo == Key.Lo && W.Hi == Key.Hi && W.Length == Key.Length)
-        return W;
-      if (W.Length == 0)
-        return Add(I, Key.Lo, Key.Hi, Key.Length);
-    }
+    tKnownWord* W = Lookup(Key);
+    return W != nullptr ? *W : Add(Key.Lo, Key.Hi, Key.Length);
   }
 
 private:
@@ -76,9 +82,9 @@ private:
     const std::uint64_t Mix = Key.Lo ^ Key.Hi * 0x9e3779b97f4a7c15u;
     return static_cast<std::size_t>((Mix * 0xff51afd7ed558ccdu) >> Shift);
   }
-  /// Enters the key {Lo, Hi, Length} in the free slot I, where its probe
-  /// ended. Given in parts, the key stays in registers for the probe.
-  tKnownWord& Add(std::size_t I, std::uint64_t Lo, std::uint64_t Hi, std::uint8_t Length);
+  /// Enters the key {Lo, Hi, Length}, which the cache does not hold. Given
+  /// in parts, the key stays in registers for the probe.
+  tKnownWord& Add(std::uint64_t Lo, std::uint64_t Hi, std::uint8_t Length);
   void Grow();
 
   std::vector<tKnownWord> Slots; ///< open addressing, a power of two in size

@@ -12,19 +12,22 @@ oPParser::oPParser() {
 
 void oPParser::DoWord(std::string_view Text) {
   const tFoldedWord Key = FoldName(Text);
-  if (Key.Length == 0) { // too long for any word table: an identifier
-    AddWordToken(Text, Tokens);
-  } else {
-    tKnownWord& Word = Tokens.Words().Find(Key);
-    if (!IsSettled(Word))
-      return DoNewWord(Text, Word);
-    Tokens.Append(Word.Token);
-  }
+  const tKnownWord* Word = SettledWord(Key, Tokens);
+  if (Word == nullptr)
+    return DoNewWord(Text, Key.Lo, Key.Hi, Key.Length);
+  Tokens.Append(Word->Token);
   MarkAsmEnd();
   ReportReading();
 }
 
-void oPParser::DoNewWord(std::string_view Text, tKnownWord& Word) {
+void oPParser::DoNewWord(std::string_view Text, std::uint64_t Lo, std::uint64_t Hi,
+                         std::uint8_t Length) {
+  if (Length == 0) { // too long for any word table: an identifier
+    AddWordToken(Text, Tokens);
+    MarkAsmEnd();
+    return ReportReading();
+  }
+  tKnownWord& Word = Tokens.Words().Find({Lo, Hi, Length});
   const bool Reserved = Word.Table == wtReserved;
   if (Reserved && Word.Code == rwAsm) {
     CaptureAsm(); // the block goes into a record; ASM itself makes no token
@@ -42,7 +45,17 @@ void oPParser::DoNewWord(std::string_view Text, tKnownWord& Word) {
 }
 
 void oPParser::DoNumber(std::string_view Text) {
-  AddNumberToken(Text, Tokens);
+  const tFoldedWord Key = FoldName(Text);
+  const std::uint32_t Entry = KnownNumberEntry(Text, Key, Tokens);
+  if (Entry == tKnownWord::NoEntry)
+    return DoNewNumber(Text, Key.Lo, Key.Hi, Key.Length);
+  Tokens.AppendEntry(tkLiteral, Entry);
+  ReportReading();
+}
+
+void oPParser::DoNewNumber(std::string_view Text, std::uint64_t Lo, std::uint64_t Hi,
+                           std::uint8_t Length) {
+  AddNumberToken(Text, {Lo, Hi, Length}, Tokens);
   ReportReading();
 }
 

@@ -102,9 +102,13 @@ private:
   static bool IsQuiet(std::int64_t N) { return N != 1 && N < QuietBelow; }
   void ReportProgressNow(std::int32_t Count);
 
-  /// DoWord of a word whose record Word does not yet say its token: an
-  /// unsettled word, or ASM or INLINE.
-  [[gnu::noinline]] void DoNewWord(std::string_view Text, tKnownWord& Word);
+  // DoWord and DoNumber of a lexeme that its key {Lo, Hi, Length} does not
+  // settle: seen for the first time, too long, or ASM or INLINE. The key
+  // comes in parts, in registers, so that the event hands over with a jump.
+  [[gnu::noinline]] void DoNewWord(std::string_view Text, std::uint64_t Lo, std::uint64_t Hi,
+                                   std::uint8_t Length);
+  [[gnu::noinline]] void DoNewNumber(std::string_view Text, std::uint64_t Lo, std::uint64_t Hi,
+                                     std::uint8_t Length);
   /// Marks the word token just made when it is the END after an asm block.
   void MarkAsmEnd() {
     if (AsmEndNext) {
