@@ -15,7 +15,14 @@ void oPParser::DoWord(std::string_view Text) {
   const tKnownWord* Word = SettledWord(Key, Tokens);
   if (Word == nullptr)
     return DoNewWord(Text, Key.Lo, Key.Hi, Key.Length);
-  Tokens.Append(Word->Token);
+  if (!Tokens.TryAppend(Word->Token))
+    return AppendWordSlowly(Word->Token);
+  MarkAsmEnd();
+  ReportReading();
+}
+
+void oPParser::AppendWordSlowly(tToken Token) {
+  Tokens.Append(Token);
   MarkAsmEnd();
   ReportReading();
 }
@@ -49,7 +56,9 @@ void oPParser::DoNumber(std::string_view Text) {
   const std::uint32_t Entry = KnownNumberEntry(Text, Key, Tokens);
   if (Entry == tKnownWord::NoEntry)
     return DoNewNumber(Text, Key.Lo, Key.Hi, Key.Length);
-  Tokens.AppendEntry(tkLiteral, Entry);
+  const tToken Number = MakeToken(tkLiteral, 0, Entry);
+  if (!Tokens.TryAppend(Number))
+    return AppendSlowly(Number);
   ReportReading();
 }
 
@@ -65,7 +74,23 @@ void oPParser::DoString(std::string_view Text) {
 }
 
 void oPParser::DoSymbol(std::string_view Text) {
+  // AddSymbolToken of a one-character symbol, most symbols; what may call
+  // further goes to functions of its own.
+  if (Text.size() != 1)
+    return DoLongSymbol(Text);
+  const std::uint8_t Code = OneCharSymbols[static_cast<unsigned char>(Text[0])];
+  if (Code != 0 && !Tokens.TryAppend(MakeToken(tkSymbol, Code, 0)))
+    return AppendSlowly(MakeToken(tkSymbol, Code, 0));
+  ReportReading();
+}
+
+void oPParser::DoLongSymbol(std::string_view Text) {
   AddSymbolToken(Text, Tokens);
+  ReportReading();
+}
+
+void oPParser::AppendSlowly(tToken Token) {
+  Tokens.Append(Token);
   ReportReading();
 }
 

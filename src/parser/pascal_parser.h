@@ -109,6 +109,12 @@ private:
                                    std::uint8_t Length);
   [[gnu::noinline]] void DoNewNumber(std::string_view Text, std::uint64_t Lo, std::uint64_t Hi,
                                      std::uint8_t Length);
+  // The event's end when TryAppend leaves the token to Append: out of line,
+  // so that the common event needs no frame.
+  [[gnu::noinline]] void AppendSlowly(tToken Token);
+  [[gnu::noinline]] void AppendWordSlowly(tToken Token);
+  /// DoSymbol of a symbol that is not one character long.
+  [[gnu::noinline]] void DoLongSymbol(std::string_view Text);
   /// Marks the word token just made when it is the END after an asm block.
   void MarkAsmEnd() {
     if (AsmEndNext) {
