@@ -102,9 +102,10 @@ private:
   static bool IsQuiet(std::int64_t N) { return N != 1 && N < QuietBelow; }
   void ReportProgressNow(std::int32_t Count);
 
-  // DoWord and DoNumber of a lexeme that its key {Lo, Hi, Length} does not
-  // settle: seen for the first time, too long, or ASM or INLINE. The key
-  // comes in parts, in registers, so that the event hands over with a jump.
+  // DoWord and DoNumber of a lexeme whose key {Lo, Hi, Length} has no
+  // settled token: one seen for the first time or too long, ASM, INLINE, or
+  // a Delphi word without Delphi syntax. The key comes in parts, in
+  // registers, so that the event hands over with a jump.
   [[gnu::noinline]] void DoNewWord(std::string_view Text, std::uint64_t Lo, std::uint64_t Hi,
                                    std::uint8_t Length);
   [[gnu::noinline]] void DoNewNumber(std::string_view Text, std::uint64_t Lo, std::uint64_t Hi,
