@@ -41,29 +41,51 @@ constexpr std::uint64_t FoldChunk(std::uint64_t X) {
 }
 static_assert(FoldChunk(0x607a617b5a41e9f7u) == 0x605a417b5a41e9f7u);
 
-/// Bytes From.. of Text, at most eight, as a word with the first byte at the
-/// low end, zero-filled: the unit in which words are folded, hashed and
-/// compared. A short tail is loaded as two overlapping pieces rather than
-/// byte by byte.
-inline std::uint64_t LoadChunk(std::string_view Text, std::size_t From) {
-  const char* P = Text.data() + From;
-  const std::size_t N = std::min<std::size_t>(Text.size() - From, 8);
+/// FoldChunk of a chunk of a name or number. Below 128, the bytes with bits
+/// 6 and 5 set are the lower-case letters and ` { | } ~ DEL, which no name or
+/// number holds: a test of bit 6 and bit 7 stands for the range test.
+constexpr std::uint64_t FoldNameChunk(std::uint64_t X) {
+  constexpr std::uint64_t Bit5s = 0x2020202020202020u;
+  return X & ~(X >> 1 & ~(X >> 2) & Bit5s); // bit 6 set and bit 7 clear
+}
+
+// FoldNameChunk folds every byte as FoldChar does, except the ones it leaves
+// out.
+constexpr bool FoldsAllButNonNameBytes() {
+  for (unsigned B = 0; B < 256; ++B) {
+    const bool NonName = B == '`' || (B >= '{' && B <= 127);
+    if (NonName == (FoldNameChunk(B) == static_cast<unsigned char>(FoldChar(static_cast<char>(B)))))
+      return false;
+  }
+  return FoldNameChunk(0x607a617b5a41e9f7u) == 0x405a415b5a41e9f7u;
+}
+static_assert(FoldsAllButNonNameBytes());
+
+/// The N bytes at P, one to eight of them, as a word with the first byte at
+/// the low end, zero-filled: the unit in which words are folded, hashed and
+/// compared. Loaded as two overlapping pieces rather than byte by byte.
+inline std::uint64_t LoadBytes(const char* P, std::size_t N) {
   const auto Byte = [P](std::size_t I) { return std::uint64_t{static_cast<unsigned char>(P[I])}; };
-  std::uint64_t X = 0;
   if constexpr (std::endian::native != std::endian::little) {
+    std::uint64_t X = 0;
     for (std::size_t I = N; I-- > 0;)
       X = X << 8 | Byte(I);
-  } else if (N == 8) {
-    std::memcpy(&X, P, 8);
-  } else if (N >= 4) {
+    return X;
+  }
+  if (N >= 4) {
     std::uint32_t Front = 0, Back = 0;
     std::memcpy(&Front, P, 4);
     std::memcpy(&Back, P + N - 4, 4);
-    X = Front | std::uint64_t{Back} << (8 * (N - 4));
-  } else if (N > 0) {
-    X = Byte(0) | Byte(N / 2) << (8 * (N / 2)) | Byte(N - 1) << (8 * (N - 1));
+    return Front | std::uint64_t{Back} << (8 * (N - 4));
   }
-  return X;
+  return Byte(0) | Byte(N / 2) << (8 * (N / 2)) | Byte(N - 1) << (8 * (N - 1));
+}
+
+/// Bytes From.. of Text, at most eight, as LoadBytes gives them; 0 when there
+/// are none.
+inline std::uint64_t LoadChunk(std::string_view Text, std::size_t From) {
+  const std::size_t N = std::min<std::size_t>(Text.size() - From, 8);
+  return N == 0 ? 0 : LoadBytes(Text.data() + From, N);
 }
 
 /// The longest text that FoldWord folds.
@@ -81,24 +103,41 @@ struct tFoldedWord {
   constexpr bool operator==(const tFoldedWord&) const = default;
 };
 
-constexpr tFoldedWord FoldWord(std::string_view W) {
+/// The key of W, each chunk folded by Fold. Always inline: a key made for
+/// every word scanned stays in registers that way.
+template <std::uint64_t (*Fold)(std::uint64_t)>
+[[gnu::always_inline]] constexpr tFoldedWord FoldWordWith(std::string_view W) {
   tFoldedWord F;
-  if (W.size() > MaxFoldedLength)
+  const std::size_t N = W.size();
+  if (N - 1 >= MaxFoldedLength) // empty (N - 1 wraps around) or too long
     return F;
-  F.Length = static_cast<std::uint8_t>(W.size());
+  F.Length = static_cast<std::uint8_t>(N);
   if (std::is_constant_evaluated()) {
-    for (std::size_t I = W.size(); I-- > 0;) {
+    for (std::size_t I = N; I-- > 0;) {
       std::uint64_t& Half = I < 8 ? F.Lo : F.Hi;
       Half = Half << 8 | static_cast<unsigned char>(W[I]);
     }
-  } else if (!W.empty()) {
-    F.Lo = LoadChunk(W, 0);
-    F.Hi = W.size() > 8 ? LoadChunk(W, 8) : 0;
+    F.Lo = Fold(F.Lo);
+    F.Hi = Fold(F.Hi);
+  } else if (N <= 8) { // most words
+    F.Lo = Fold(LoadBytes(W.data(), N));
+  } else {
+    F.Lo = Fold(LoadBytes(W.data(), 8));
+    F.Hi = Fold(LoadBytes(W.data() + 8, N - 8));
   }
-  F.Lo = FoldChunk(F.Lo);
-  if (F.Hi != 0) // most words fit the low half
-    F.Hi = FoldChunk(F.Hi);
   return F;
+}
+
+constexpr tFoldedWord FoldWord(std::string_view W) {
+  return FoldWordWith<FoldChunk>(W);
+}
+
+/// FoldWord of a name or a number as the scanner delivers them: letters,
+/// digits, "_" and the signs of a number, none of the bytes that
+/// FoldNameChunk leaves out. A word is folded for every one scanned, so
+/// the cheaper fold pays.
+[[gnu::always_inline]] constexpr tFoldedWord FoldName(std::string_view W) {
+  return FoldWordWith<FoldNameChunk>(W);
 }
 
 /// Whether two texts are equal once their ASCII letters are folded.

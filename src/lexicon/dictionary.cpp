@@ -39,7 +39,9 @@ bool SameKey(std::string_view A, std::string_view B) {
   return true;
 }
 
-constexpr std::size_t MinSlots = 64;
+// A source file mostly holds a few hundred distinct names and numbers: a
+// first table of this size (8 KB) takes them without regrowing.
+constexpr std::size_t MinSlots = 1024;
 
 } // namespace
 

@@ -2,7 +2,10 @@
 // whether comments follow it.
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 #include "lexicon/word_tables.h"
 
@@ -48,5 +51,41 @@ struct tToken {
 };
 
 static_assert(sizeof(tToken) == 8, "a source holds millions of tokens");
+
+/// The token of a kind with a code or an entry, neither flag set. Built as
+/// one word where the layout allows: a token is appended for every lexeme,
+/// and one store of it costs less than a store per field.
+constexpr tToken MakeToken(TokenKind Kind, std::uint8_t Code, std::uint32_t Entry) {
+  if (std::endian::native == std::endian::little && !std::is_constant_evaluated()) {
+    const std::uint64_t Bits =
+        std::uint64_t{Entry} | std::uint64_t{Kind} << 32 | std::uint64_t{Code} << 40;
+    tToken T;
+    std::memcpy(static_cast<void*>(&T), &Bits, sizeof T);
+    return T;
+  } else {
+    tToken T;
+    T.Entry = Entry;
+    T.Kind = Kind;
+    T.Code = Code;
+    return T;
+  }
+}
+static_assert(MakeToken(tkSymbol, syComma, 7).Code == syComma &&
+              MakeToken(tkSymbol, syComma, 7).Entry == 7 && !MakeToken(tkNone, 0, 0).EndsAsm);
+
+/// The kind of token that the words of a table make.
+constexpr TokenKind KindOfTable(WordTable Table) {
+  switch (Table) {
+  case wtReserved:
+    return tkReserved;
+  case wtDirective:
+    return tkDirective;
+  case wtTypeName:
+    return tkTypeName;
+  case wtNone:
+    break;
+  }
+  return tkIdentifier;
+}
 
 } // namespace trellin

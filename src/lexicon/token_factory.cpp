@@ -16,11 +16,6 @@ void AppendText(std::string_view Text, TokenKind Kind, tTokenList& List) {
   List.AppendEntry(Kind, List.Dict().Intern(Text));
 }
 
-// Whether Text keys the dictionary as it is, letter case and all.
-bool IsExactKey(std::string_view Text) {
-  return Text.front() == '\'' || Text.front() == '#';
-}
-
 } // namespace
 
 void AddWordToken(std::string_view Word, tTokenList& List) {
@@ -35,9 +30,18 @@ void BindEntry(std::string_view Text, tKnownWord& W, tTokenList& List) {
   W.Entry = List.Dict().Intern(Text, W.Key());
 }
 
-void AddNumberToken(std::string_view Text, tTokenList& List) {
-  const tFoldedWord Key = FoldWord(Text);
-  if (Key.Length == 0 || IsExactKey(Text))
+void SettleWord(tKnownWord& W) {
+  if (W.Table == wtNone) {
+    W.Token = MakeToken(tkIdentifier, 0, W.Entry);
+    W.Ready = wrAlways;
+  } else if (!W.DelphiOnly() || DelphiSyntax) {
+    W.Token = MakeToken(KindOfTable(W.Table), W.Code, 0);
+    W.Ready = W.DelphiOnly() ? wrInDelphi : wrAlways;
+  }
+}
+
+void AddNumberToken(std::string_view Text, const tFoldedWord& Key, tTokenList& List) {
+  if (Key.Length == 0 || IsExactNumber(Text))
     return AppendText(Text, tkLiteral, List);
   tKnownWord& W = List.Words().Find(Key);
   if (W.Entry == tKnownWord::NoEntry)

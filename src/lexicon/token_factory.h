@@ -17,32 +17,52 @@ void AddWordToken(std::string_view Word, tTokenList& List);
 /// key, as the first token of that key does.
 void BindEntry(std::string_view Text, tKnownWord& W, tTokenList& List);
 
-/// The kind of token that the words of a table make.
-constexpr TokenKind KindOfTable(WordTable Table) {
-  switch (Table) {
-  case wtReserved:
-    return tkReserved;
-  case wtDirective:
-    return tkDirective;
-  case wtTypeName:
-    return tkTypeName;
-  case wtNone:
-    break;
-  }
-  return tkIdentifier;
-}
-
-/// AddWordToken of a Word whose record in List's word cache is W. Inline:
-/// the parser makes a token of every word here, mostly of a word seen before.
+/// AddWordToken of a Word whose record in List's word cache is W.
 inline void AddWordToken(std::string_view Word, tKnownWord& W, tTokenList& List) {
-  if (W.Table != wtNone && (DelphiSyntax || !W.DelphiOnly))
+  if (W.Table != wtNone && (DelphiSyntax || !W.DelphiOnly()))
     return List.AppendCoded(KindOfTable(W.Table), W.Code);
   if (W.Entry == tKnownWord::NoEntry)
     BindEntry(Word, W, List);
   List.AppendEntry(tkIdentifier, W.Entry);
 }
-/// A literal token for a number.
-void AddNumberToken(std::string_view Text, tTokenList& List);
+/// Whether W.Token is the token that AddWordToken of a word of W's key makes
+/// now: the word needs no classifying.
+inline bool IsSettled(const tKnownWord& W) {
+  return W.Ready == wrAlways || (W.Ready == wrInDelphi && DelphiSyntax);
+}
+/// Notes in W the token that AddWordToken makes of the words of its key, once
+/// one of them has been made, for as long as it stays the same.
+void SettleWord(tKnownWord& W);
+/// The record in List's word cache of the words whose key is Key, when it is
+/// settled; null otherwise, and for a key 0 long.
+inline const tKnownWord* SettledWord(const tFoldedWord& Key, tTokenList& List) {
+  if (Key.Length == 0)
+    return nullptr;
+  const tKnownWord* W = List.Words().Lookup(Key);
+  return W != nullptr && IsSettled(*W) ? W : nullptr;
+}
+
+/// Whether a number, as the scanner delivers it, keys the dictionary as it
+/// stands, letter case and all.
+inline bool IsExactNumber(std::string_view Text) {
+  return Text.front() == '\'' || Text.front() == '#';
+}
+/// A literal token for a number, as the scanner delivers it, whose FoldName
+/// is Key.
+void AddNumberToken(std::string_view Text, const tFoldedWord& Key, tTokenList& List);
+inline void AddNumberToken(std::string_view Text, tTokenList& List) {
+  AddNumberToken(Text, FoldName(Text), List);
+}
+/// The dictionary entry that the tokens of a number whose FoldName is Key
+/// are bound to, once one has been made; NoEntry before, and for a number
+/// that is no key of the word cache.
+inline std::uint32_t KnownNumberEntry(std::string_view Text, const tFoldedWord& Key,
+                                      tTokenList& List) {
+  if (Key.Length == 0 || IsExactNumber(Text))
+    return tKnownWord::NoEntry;
+  const tKnownWord* W = List.Words().Lookup(Key);
+  return W != nullptr ? W->Entry : tKnownWord::NoEntry;
+}
 /// A literal token for a piece of a string or character constant; a piece
 /// that follows a literal is joined onto it (not across a directive or other
 /// own-line record), and the comments of that literal move to the joined one.

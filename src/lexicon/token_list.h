@@ -48,28 +48,29 @@ public:
   /// never touched. Where the room cannot be had, the list grows as usual.
   void ReserveFor(std::size_t SourceBytes);
 
-  /// Append and the two below are always inline: a call would cost as much
+  /// Append and the three below are always inline: a call would cost as much
   /// as the append itself, and there is one for every token.
   [[gnu::always_inline]] void Append(tToken Token) {
-    // Growing is rare once ReserveFor has run, and so is a literal still
-    // open: both are kept out of line.
+    if (!TryAppend(Token))
+      AppendSlowly(Token);
+  }
+  /// Append of the common case only: false, with nothing done, when the list
+  /// must grow or a literal is still open, which are rare once ReserveFor
+  /// has run. A caller that leaves the rest to a function of its own needs
+  /// no call here.
+  [[gnu::always_inline]] bool TryAppend(tToken Token) {
     if (Dictionary.Unsettled() != tDictionary::NoEntry || Items.size() == Items.capacity())
-      return AppendSlowly(Token);
+      return false;
     Items.push_back(Token);
+    return true;
   }
   /// Appends a token of a word table or the symbol table.
   [[gnu::always_inline]] void AppendCoded(TokenKind Kind, std::uint8_t Code) {
-    tToken T;
-    T.Kind = Kind;
-    T.Code = Code;
-    Append(T);
+    Append(MakeToken(Kind, Code, 0));
   }
   /// Appends an identifier or literal token bound to a dictionary entry.
   [[gnu::always_inline]] void AppendEntry(TokenKind Kind, std::uint32_t Entry) {
-    tToken T;
-    T.Kind = Kind;
-    T.Entry = Entry;
-    Append(T);
+    Append(MakeToken(Kind, 0, Entry));
   }
   /// Removes the last token and unhooks its comment ring (whose records stay
   /// in the pool).

@@ -7,14 +7,9 @@
 namespace trellin {
 namespace {
 
-constexpr std::size_t InitialSlots = 256;
+constexpr std::size_t InitialSlots = 512;
 /// A source rarely has more distinct words; the table stays at 2 MB.
 constexpr std::size_t MostWords = std::size_t{1} << 15;
-
-bool IsDelphiOnly(WordTable Table, std::uint8_t Code) {
-  return (Table == wtReserved && IsDelphiReserved(Code)) ||
-         (Table == wtDirective && IsDelphiDirective(Code));
-}
 
 /// A fresh record of Key, classified by the word tables.
 tKnownWord RecordOf(const tFoldedWord& Key) {
@@ -23,7 +18,6 @@ tKnownWord RecordOf(const tFoldedWord& Key) {
   W.Hi = Key.Hi;
   W.Length = Key.Length;
   W.Table = FindWord(Key, W.Code);
-  W.DelphiOnly = IsDelphiOnly(W.Table, W.Code);
   return W;
 }
 
@@ -35,14 +29,15 @@ tWordCache::tWordCache() {
   Shift = 64 - std::countr_zero(InitialSlots);
 }
 
-tKnownWord& tWordCache::Add(std::size_t I, const tFoldedWord& Key) {
+tKnownWord& tWordCache::Add(std::uint64_t Lo, std::uint64_t Hi, std::uint8_t Length) {
+  const tFoldedWord Key{Lo, Hi, Length};
   if (Used == MostWords)
     return Uncached = RecordOf(Key);
-  if ((Used + 1) * 2 > Slots.size()) {
+  if ((Used + 1) * 2 > Slots.size())
     Grow();
-    for (I = Home(Key); Slots[I].Length != 0; I = (I + 1) & Mask) {
-    }
-  }
+  std::size_t I = Home(Key);
+  while (Slots[I].Length != 0)
+    I = (I + 1) & Mask;
   ++Used;
   return Slots[I] = RecordOf(Key);
 }

@@ -12,9 +12,18 @@
 #include <vector>
 
 #include "lexicon/ascii_fold.h"
+#include "lexicon/token.h"
 #include "lexicon/word_tables.h"
 
 namespace trellin {
+
+/// Which later words of a key make the same token as the one before them,
+/// so that they need no classifying.
+enum WordReadiness : std::uint8_t {
+  wrNotYet,  ///< not known, or never the same
+  wrAlways,  ///< always
+  wrInDelphi ///< while Delphi 1.0 syntax is on
+};
 
 /// One word or number known to a tWordCache.
 struct tKnownWord {
@@ -22,34 +31,48 @@ struct tKnownWord {
 
   std::uint64_t Lo = 0; ///< the folded key, as tFoldedWord holds it
   std::uint64_t Hi = 0;
+  /// The token that words of the key make, as Ready says.
+  tToken Token;
   /// The dictionary entry of the key, NoEntry until a token is first bound
   /// to it: the first Intern decides it, and no later one changes it.
   std::uint32_t Entry = NoEntry;
   std::uint8_t Length = 0; ///< 0: the slot is free
   WordTable Table = wtNone;
   std::uint8_t Code = 0;
-  /// The word is in its table only under Delphi 1.0 syntax.
-  bool DelphiOnly = false;
+  WordReadiness Ready = wrNotYet;
 
   tFoldedWord Key() const { return {Lo, Hi, Length}; }
+  /// The word is in its table only under Delphi 1.0 syntax.
+  bool DelphiOnly() const {
+    return (Table == wtReserved && IsDelphiReserved(Code)) ||
+           (Table == wtDirective && IsDelphiDirective(Code));
+  }
 };
+
+static_assert(sizeof(tKnownWord) == 32, "two records to a cache line");
 
 class tWordCache {
 public:
   tWordCache();
 
+  /// The record of Key, which must not be 0 long, when the cache holds it;
+  /// null otherwise. Valid until the next Find.
+  tKnownWord* Lookup(const tFoldedWord& Key) {
+    for (std::size_t I = Home(Key);; I = (I + 1) & Mask) {
+      tKnownWord& W = Slots[I];
+      if (W.Lo == Key.Lo && W.Hi == Key.Hi && W.Length == Key.Length)
+        return &W;
+      if (W.Length == 0)
+        return nullptr;
+    }
+  }
   /// The record of Key, which must not be 0 long; a key seen for the first
   /// time is entered with its word table and code, or, once the cache holds
   /// its most, given a record of its own that no later Find returns. Valid
   /// until the next Find.
   tKnownWord& Find(const tFoldedWord& Key) {
-    for (std::size_t I = Home(Key);; I = (I + 1) & Mask) {
-      tKnownWord& W = Slots[I];
-      if (W.Lo == Key.Lo && W.Hi == Key.Hi && W.Length == Key.Length)
-        return W;
-      if (W.Length == 0)
-        return Add(I, Key);
-    }
+    tKnownWord* W = Lookup(Key);
+    return W != nullptr ? *W : Add(Key.Lo, Key.Hi, Key.Length);
   }
 
 private:
@@ -59,8 +82,9 @@ private:
     const std::uint64_t Mix = Key.Lo ^ Key.Hi * 0x9e3779b97f4a7c15u;
     return static_cast<std::size_t>((Mix * 0xff51afd7ed558ccdu) >> Shift);
   }
-  /// Enters Key in the free slot I, where its probe ended.
-  tKnownWord& Add(std::size_t I, const tFoldedWord& Key);
+  /// Enters the key {Lo, Hi, Length}, which the cache does not hold. Given
+  /// in parts, the key stays in registers for the probe.
+  tKnownWord& Add(std::uint64_t Lo, std::uint64_t Hi, std::uint8_t Length);
   void Grow();
 
   std::vector<tKnownWord> Slots; ///< open addressing, a power of two in size

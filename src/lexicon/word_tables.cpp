@@ -100,6 +100,12 @@ constexpr std::string_view TableText(WordTable Table, std::uint8_t Code) {
   return {};
 }
 
+// Whether a key begins below the letters, as numbers do and no word of the
+// tables does.
+constexpr bool BelowLetters(const tFoldedWord& Key) {
+  return (Key.Lo & 0xff) < 'A';
+}
+
 struct tWordIndex {
   std::array<tIndexSlot, IndexSize> Slots{};
   /// Every word fits a key and no two keys are equal.
@@ -115,7 +121,7 @@ struct tWordIndex {
     for (std::size_t Code = 1; Code < N; ++Code) {
       const auto C = static_cast<std::uint8_t>(Code);
       const tFoldedWord Key = FoldWord(TableText(Table, C));
-      Valid = Valid && Key.Length != 0;
+      Valid = Valid && Key.Length != 0 && !BelowLetters(Key);
       std::size_t I = WordHash(Key);
       for (; Slots[I].Table != wtNone; I = (I + 1) % IndexSize)
         Valid = Valid && !(Slots[I].Key == Key);
@@ -125,7 +131,7 @@ struct tWordIndex {
 
   WordTable Find(const tFoldedWord& Key, std::uint8_t& Code) const {
     Code = 0;
-    if (Key.Length == 0)
+    if (Key.Length == 0 || BelowLetters(Key)) // a number, mostly
       return wtNone;
     for (std::size_t I = WordHash(Key); Slots[I].Table != wtNone; I = (I + 1) % IndexSize) {
       if (Slots[I].Key == Key) {

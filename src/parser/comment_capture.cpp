@@ -1,6 +1,7 @@
 // Comment capture: turns comment spans and directives into comment records,
 // drops the remarks that the formatter wrote on an earlier run and the
 // separator comments, and hangs every record on the token before it.
+#include <algorithm>
 #include <utility>
 
 #include "app/text_helpers.h"
@@ -54,6 +55,19 @@ bool IsLineEnd(char Ch) {
   return Ch == '\r' || Ch == '\n';
 }
 
+// Whether Text, read from a span of Len bytes, shows that span to hold no
+// line end, Ctrl-Z or skipped byte that a reader crossing it would count or
+// stop at.
+bool IsPlainSpan(std::string_view Text, std::int32_t Len) {
+  return Text.size() == static_cast<std::size_t>(Len) && Text.find('\r') == Text.npos &&
+         Text.find('\x1a') == Text.npos && Text.find('\0') == Text.npos;
+}
+
+// A blank or a line end: what separates the words of a comment.
+bool IsBreak(char Ch) {
+  return Ch == ' ' || IsLineEnd(Ch);
+}
+
 // The bytes that a backward search for a line feed or an E passes over.
 constexpr tByteSet NotLineFeed = ByteSetOf([](char Ch) { return Ch != '\n'; });
 constexpr tByteSet NotLetterE = ByteSetOf([](char Ch) { return FoldChar(Ch) != 'E'; });
@@ -72,7 +86,9 @@ void oPParser::DoComment(std::int32_t StartPos, std::int32_t EndPos) {
     Rec->InitBuf(ReadTextAt(StartPos, Len));
     Rec->Kind = ckAtColumn;
   } else {
-    Rec = CaptureShortComment(ReadTextAt(StartPos, Len));
+    std::string Text = ReadTextAt(StartPos, Len);
+    CurPlain = IsPlainSpan(Text, Len);
+    Rec = CaptureShortComment(std::move(Text));
     if (Rec == nullptr)
       return; // dropped comments make no progress report
   }
@@ -84,15 +100,16 @@ tComment* oPParser::CaptureShortComment(std::string Text) {
   // The control comments come first: "{.F-}" on the line after an END has no
   // blank in it and stands close enough to the END to pass for a remark the
   // formatter wrote, but no remark begins with a period.
-  const bool Control = IsDelphiSwitch(Text) || IsFormatOff(Text);
-  if (!Control && IsGeneratedComment(Text))
+  const bool DelphiSwitch = IsDelphiSwitch(Text);
+  const bool FormatOff = !DelphiSwitch && IsFormatOff(Text);
+  if (!DelphiSwitch && !FormatOff && IsGeneratedComment(Text))
     return nullptr;
   tComment* Rec = nullptr;
-  if (IsDelphiSwitch(Text)) {
+  if (DelphiSwitch) {
     DelphiSyntax = true;
     Rec = Tokens.NewComment();
     ReadVerbatim(CurStart, CurEnd, *Rec);
-  } else if (IsFormatOff(Text)) {
+  } else if (FormatOff) {
     const std::int32_t RegionEnd = FindFormatOn();
     Rec = Tokens.NewComment();
     ReadVerbatim(CurStart, RegionEnd, *Rec);
@@ -139,7 +156,7 @@ bool oPParser::IsGeneratedComment(std::string_view Text) {
   std::uint8_t Code = 0;
   if (FindReserved(Inner, Code))
     return IsEndRemarkWord(Code);
-  if (Inner.find_first_of("\n\r ") != std::string_view::npos)
+  if (std::any_of(Inner.begin(), Inner.end(), IsBreak))
     return false;
   // A remark of one word counts as generated only right after END.
   const std::int32_t P = SearchBack('E');
@@ -186,6 +203,9 @@ std::int32_t oPParser::SearchBack(char Ch) {
   const tByteSet& Passed = Wanted == '\n' ? NotLineFeed : NotLetterE;
   std::int32_t P = CurStart;
   char Cur = '\xff';
+  // Where the bytes up to CurEnd are known to be plain: from the start of
+  // the run passed when it ends at a plain comment.
+  std::int32_t PlainFrom = CurPlain ? CurStart : CurEnd;
   while (P > 0 && FoldChar(Cur) != Wanted) {
     if (Known && P == Last.From) {
       P = Last.Found;
@@ -194,16 +214,30 @@ std::int32_t oPParser::SearchBack(char Ch) {
     // A run of bytes that neither match nor end a line is passed in one
     // move; the step below reads the byte before it, as the walk would, and
     // the shortcut's start is still met on the way.
+    const std::int32_t RunEnd = P;
     P -= PlainRunBefore(P, Passed, Known && Last.From < P ? Last.From + 1 : 1);
+    PlainFrom = RunEnd == CurStart && CurPlain ? P : CurEnd;
     --P;
-    if (!GotoPos(P))
+    if (!GotoPos(P)) {
+      PlainFrom = CurEnd;
       break;
+    }
     ClearPushBack();
     Cur = GetChar();
   }
-  GotoPos(CurEnd);
+  ReturnToEnd(PlainFrom);
   Last = {CurStart, P};
   return P;
+}
+
+void oPParser::ReturnToEnd(std::int32_t PlainFrom) {
+  // Passing plain bytes of the loaded block leaves the reader as GotoPos
+  // would: no line end to count, no Ctrl-Z to stop at, no block to load.
+  const std::string_view Ahead = PlainBytes();
+  if (Position >= PlainFrom && Position <= CurEnd &&
+      static_cast<std::size_t>(CurEnd - Position) <= Ahead.size())
+    return PassPlainTo(Ahead.data() + (CurEnd - Position));
+  GotoPos(CurEnd);
 }
 
 std::uint8_t oPParser::SourceColumn() {

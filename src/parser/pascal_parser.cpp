@@ -11,32 +11,60 @@ oPParser::oPParser() {
 }
 
 void oPParser::DoWord(std::string_view Text) {
-  const tFoldedWord Key = FoldWord(Text);
-  bool Reserved = false;
-  std::uint8_t Code = 0;
-  if (Key.Length == 0) { // too long for any word table: an identifier
+  const tFoldedWord Key = FoldName(Text);
+  const tKnownWord* Word = SettledWord(Key, Tokens);
+  if (Word == nullptr)
+    return DoNewWord(Text, Key.Lo, Key.Hi, Key.Length);
+  if (!Tokens.TryAppend(Word->Token))
+    return AppendWordSlowly(Word->Token);
+  MarkAsmEnd();
+  ReportReading();
+}
+
+void oPParser::AppendWordSlowly(tToken Token) {
+  Tokens.Append(Token);
+  MarkAsmEnd();
+  ReportReading();
+}
+
+void oPParser::DoNewWord(std::string_view Text, std::uint64_t Lo, std::uint64_t Hi,
+                         std::uint8_t Length) {
+  if (Length == 0) { // too long for any word table: an identifier
     AddWordToken(Text, Tokens);
-  } else {
-    tKnownWord& Word = Tokens.Words().Find(Key);
-    Reserved = Word.Table == wtReserved;
-    Code = Word.Code;
-    if (Reserved && Code == rwAsm) {
-      CaptureAsm(); // the block goes into a record; ASM itself makes no token
-      return ReportReading();
-    }
-    AddWordToken(Text, Word, Tokens);
+    MarkAsmEnd();
+    return ReportReading();
   }
-  if (AsmEndNext) {
-    AsmEndNext = false;
-    Tokens.Last()->EndsAsm = true;
+  tKnownWord& Word = Tokens.Words().Find({Lo, Hi, Length});
+  const bool Reserved = Word.Table == wtReserved;
+  if (Reserved && Word.Code == rwAsm) {
+    CaptureAsm(); // the block goes into a record; ASM itself makes no token
+    return ReportReading();
   }
-  if (Reserved && Code == rwInline)
+  AddWordToken(Text, Word, Tokens);
+  // INLINE stays unsettled: each one brings its body along.
+  const bool Inline = Reserved && Word.Code == rwInline;
+  if (!Inline)
+    SettleWord(Word);
+  MarkAsmEnd();
+  if (Inline)
     CaptureInline();
   ReportReading();
 }
 
 void oPParser::DoNumber(std::string_view Text) {
-  AddNumberToken(Text, Tokens);
+  const tFoldedWord Key = FoldName(Text);
+  const std::uint32_t Entry = KnownNumberEntry(Text, Key, Tokens);
+  if (Entry == tKnownWord::NoEntry)
+    return DoNewNumber(Text, Key.Lo, Key.Hi, Key.Length);
+  const tToken Number = MakeToken(tkLiteral, 0, Entry);
+  if (!Tokens.TryAppend(Number))
+    return AppendSlowly(Number);
+  ReportReading();
+}
+
+void oPParser::DoNewNumber(std::string_view Text, std::uint64_t Lo, std::uint64_t Hi,
+                           std::uint8_t Length) {
+  AddNumberToken(Text, {Lo, Hi, Length}, Tokens);
   ReportReading();
 }
 
@@ -46,7 +74,23 @@ void oPParser::DoString(std::string_view Text) {
 }
 
 void oPParser::DoSymbol(std::string_view Text) {
+  // AddSymbolToken of a one-character symbol, most symbols; what may call
+  // further goes to functions of its own.
+  if (Text.size() != 1)
+    return DoLongSymbol(Text);
+  const std::uint8_t Code = OneCharSymbols[static_cast<unsigned char>(Text[0])];
+  if (Code != 0 && !Tokens.TryAppend(MakeToken(tkSymbol, Code, 0)))
+    return AppendSlowly(MakeToken(tkSymbol, Code, 0));
+  ReportReading();
+}
+
+void oPParser::DoLongSymbol(std::string_view Text) {
   AddSymbolToken(Text, Tokens);
+  ReportReading();
+}
+
+void oPParser::AppendSlowly(tToken Token) {
+  Tokens.Append(Token);
   ReportReading();
 }
 

@@ -21,6 +21,9 @@ constexpr bool ProgressEnabled = true;
 constexpr bool ProgressEnabled2 = false;
 /// The count of the last progress report of this thread.
 extern thread_local constinit std::int32_t LastProgress;
+/// LastProgress + 15, kept beside it wherever it is set: counts below it,
+/// but for 1, make no report.
+extern thread_local constinit std::int64_t QuietBelow;
 
 class oPParser : public oParser {
 public:
@@ -32,7 +35,7 @@ public:
     // Called for every token: the common case, too soon for a report, is
     // decided here.
     const std::int64_t N = Count < 0 ? -std::int64_t{Count} : Count;
-    if (N != 1 && LastProgress + std::int64_t{15} > N)
+    if (IsQuiet(N))
       return;
     ReportProgressNow(Count);
   }
@@ -40,7 +43,7 @@ public:
   /// ReportProgress(Lines), for the events of the scan: the count of lines
   /// read is never negative.
   void ReportReading() {
-    if (Lines != 1 && Lines < LastProgress + std::int64_t{15})
+    if (IsQuiet(Lines))
       return;
     ReportProgressNow(Lines);
   }
@@ -81,6 +84,9 @@ protected:
   /// The offset of the nearest Ch (either case) before the comment; 0 when
   /// there is none.
   std::int32_t SearchBack(char Ch);
+  /// GotoPos(CurEnd) after a backward search, which found the bytes from
+  /// PlainFrom to CurEnd plain.
+  void ReturnToEnd(std::int32_t PlainFrom);
   /// The comment's column, as the line feed before it gives it.
   std::uint8_t SourceColumn();
 
@@ -92,7 +98,31 @@ protected:
   void FindInlineEnd(std::int32_t& Start, std::int32_t& Stop);
 
 private:
+  /// Whether a count N is too soon for a report: 1 starts a phase.
+  static bool IsQuiet(std::int64_t N) { return N != 1 && N < QuietBelow; }
   void ReportProgressNow(std::int32_t Count);
+
+  // DoWord and DoNumber of a lexeme whose key {Lo, Hi, Length} has no
+  // settled token: one seen for the first time or too long, ASM, INLINE, or
+  // a Delphi word without Delphi syntax. The key comes in parts, in
+  // registers, so that the event hands over with a jump.
+  [[gnu::noinline]] void DoNewWord(std::string_view Text, std::uint64_t Lo, std::uint64_t Hi,
+                                   std::uint8_t Length);
+  [[gnu::noinline]] void DoNewNumber(std::string_view Text, std::uint64_t Lo, std::uint64_t Hi,
+                                     std::uint8_t Length);
+  // The event's end when TryAppend leaves the token to Append: out of line,
+  // so that the common event needs no frame.
+  [[gnu::noinline]] void AppendSlowly(tToken Token);
+  [[gnu::noinline]] void AppendWordSlowly(tToken Token);
+  /// DoSymbol of a symbol that is not one character long.
+  [[gnu::noinline]] void DoLongSymbol(std::string_view Text);
+  /// Marks the word token just made when it is the END after an asm block.
+  void MarkAsmEnd() {
+    if (AsmEndNext) {
+      AsmEndNext = false;
+      Tokens.Last()->EndsAsm = true;
+    }
+  }
 
   /// What a backward search found: the nearest character searched for
   /// before From is at Found (0: none).
@@ -103,6 +133,9 @@ private:
 
   std::int32_t CurStart = 0; ///< span of the comment being handled
   std::int32_t CurEnd = 0;
+  /// The comment being handled holds no byte that a reader crossing it
+  /// counts or stops at.
+  bool CurPlain = false;
   tBackSearch LineFeedSearch;
   tBackSearch LetterESearch;
   /// The next word is the END at which scanning resumed after an asm block.

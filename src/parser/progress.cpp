@@ -6,10 +6,16 @@
 namespace trellin {
 
 thread_local constinit std::int32_t LastProgress = 0;
+thread_local constinit std::int64_t QuietBelow = 15;
 
 namespace {
 
 constexpr std::string_view ProgressWords[2] = {"Reading", "Writing"};
+
+void SetLastProgress(std::int32_t N) {
+  LastProgress = N;
+  QuietBelow = std::int64_t{N} + 15;
+}
 
 } // namespace
 
@@ -17,7 +23,7 @@ void oPParser::ReportProgressNow(std::int32_t Count) {
   if constexpr (!ProgressEnabled && !ProgressEnabled2)
     return;
   if (Count == 1 || Count == -1) { // the start of a phase
-    LastProgress = 0;
+    SetLastProgress(0);
     return;
   }
   const bool Writing = Count < 0;
@@ -31,7 +37,7 @@ void oPParser::ReportProgressNow(std::int32_t Count) {
     Msg += ')';
     OnProgress(*this, Msg);
   }
-  LastProgress = static_cast<std::int32_t>(N);
+  SetLastProgress(static_cast<std::int32_t>(N));
 }
 
 } // namespace trellin

@@ -14,13 +14,13 @@ TEST(WordCache, OneRecordPerFoldedKeyWithItsTable) {
   tKnownWord& Begin = Cache.Find(FoldWord("begin"));
   EXPECT_EQ(Begin.Table, wtReserved);
   EXPECT_EQ(Begin.Code, rwBegin);
-  EXPECT_FALSE(Begin.DelphiOnly);
+  EXPECT_FALSE(Begin.DelphiOnly());
   EXPECT_EQ(&Cache.Find(FoldWord("BEGIN")), &Begin);
 
   const tKnownWord& Try = Cache.Find(FoldWord("Try"));
   EXPECT_EQ(Try.Table, wtReserved);
-  EXPECT_TRUE(Try.DelphiOnly);
-  EXPECT_TRUE(Cache.Find(FoldWord("override")).DelphiOnly);
+  EXPECT_TRUE(Try.DelphiOnly());
+  EXPECT_TRUE(Cache.Find(FoldWord("override")).DelphiOnly());
   EXPECT_EQ(Cache.Find(FoldWord("LongInt")).Table, wtTypeName);
 
   const tKnownWord& Name = Cache.Find(FoldWord("ALongIdentifier16"));

@@ -52,6 +52,17 @@ TEST(PascalParser, AsmWithoutEndRunsToTheEnd) {
   EXPECT_FALSE(P->Tokens.ItemAt(2)->EndsAsm);
 }
 
+TEST(PascalParser, WordsSeenBeforeKeepTheirRegionsAndMarks) {
+  // The second ASM, INLINE and END come after their first occurrence has
+  // made a token of the word.
+  auto P = Parse("begin end; asm nop end; inline($90); asm nop end; inline($91);");
+  EXPECT_EQ(TokenTexts(*P), "BEGIN END ; END ; INLINE END ; INLINE");
+  EXPECT_EQ(Records(*P),
+            (tTexts{"3:own:3:asm nop", "6:col:0:($90);", "6:own:3:asm nop", "9:col:0:($91);"}));
+  for (std::int32_t I = 1; I <= P->Tokens.Count(); ++I)
+    EXPECT_EQ(P->Tokens.ItemAt(I)->EndsAsm, I == 4 || I == 7) << "token " << I;
+}
+
 TEST(PascalParser, InlineBodyHangsOnTheInlineToken) {
   struct {
     const char* Input;
@@ -116,6 +127,28 @@ TEST(PascalParser, DroppedCommentsMakeNoProgressReport) {
   P.OnProgress = [&](oPParser&, const std::string& Msg) { Msgs.push_back(Msg); };
   P.ScanText(Lines(20, "{while}\r\n") + "x");
   EXPECT_EQ(Msgs, tTexts{"Reading(20)"});
+}
+
+TEST(PascalParser, CommentsCountLinesAsTheReaderPassesThem) {
+  // Capturing a comment moves the reader back and forth over its line; each
+  // carriage return passed counts again, and progress follows that count.
+  struct {
+    std::string Input;
+    std::int32_t Lines;
+    std::size_t Reports;
+  } const Cases[] = {
+      {Lines(40, "x := 1; {note}\r\n"), 118, 7},
+      {Lines(20, "x {a\r\nb} {c}\r\n"), 806, 18},
+      {Lines(20, "  {one}\r\n{two\r\n}\r\n"), 314, 19},
+  };
+  for (const auto& C : Cases) {
+    oPParser P;
+    std::size_t Reports = 0;
+    P.OnProgress = [&](oPParser&, const std::string&) { ++Reports; };
+    P.ScanText(C.Input);
+    EXPECT_EQ(P.Lines, C.Lines) << C.Input;
+    EXPECT_EQ(Reports, C.Reports) << C.Input;
+  }
 }
 
 TEST(PascalParser, ProgressCountFollowsWithoutAHandler) {
