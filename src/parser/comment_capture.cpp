@@ -233,10 +233,9 @@ std::int32_t oPParser::SearchBack(char Ch) {
 void oPParser::ReturnToEnd(std::int32_t PlainFrom) {
   // Passing plain bytes of the loaded block leaves the reader as GotoPos
   // would: no line end to count, no Ctrl-Z to stop at, no block to load.
-  const std::string_view Ahead = PlainBytes();
-  if (Position >= PlainFrom && Position <= CurEnd &&
-      static_cast<std::size_t>(CurEnd - Position) <= Ahead.size())
-    return PassPlainTo(Ahead.data() + (CurEnd - Position));
+  const tPlainView Ahead = PlainView();
+  if (Position >= PlainFrom && Position <= CurEnd && CurEnd - Position <= Ahead.End - Ahead.From)
+    return PassPlainTo(Ahead, Ahead.From + (CurEnd - Position));
   GotoPos(CurEnd);
 }
 
