@@ -6,6 +6,7 @@
 
 #include "formatter/const_wrap.h"
 #include "formatter/token_spacing.h"
+#include "lexicon/token_list.h"
 
 namespace trellin {
 
@@ -34,21 +35,6 @@ tPlainText Record(std::string_view Text, std::uint16_t BreakColumn, std::int8_t 
   R.FirstJoins = Joins;
   R.LastClass = token_spacing::LastCharClass[static_cast<unsigned char>(Text.back())];
   return R;
-}
-
-std::string_view CodedText(std::uint8_t Kind, std::uint8_t Code) {
-  switch (Kind) {
-  case tkReserved:
-    return ReservedText(Code);
-  case tkDirective:
-    return DirectiveText(Code);
-  case tkTypeName:
-    return TypeNameText(Code);
-  case tkSymbol:
-    return SymbolText(Code);
-  default:
-    return {};
-  }
 }
 
 } // namespace

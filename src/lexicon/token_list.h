@@ -11,8 +11,24 @@
 #include "lexicon/dictionary.h"
 #include "lexicon/token.h"
 #include "lexicon/word_cache.h"
+#include "lexicon/word_tables.h"
 
 namespace trellin {
+
+/// The word table's text of a word or symbol token of kind Kind with code
+/// Code; empty for the other kinds, whose text is a dictionary entry's.
+inline std::string_view CodedText(std::uint8_t Kind, std::uint8_t Code) {
+  // Tested in the order of how often they come: symbols outnumber words.
+  if (Kind == tkSymbol)
+    return SymbolText(Code);
+  if (Kind == tkReserved)
+    return ReservedText(Code);
+  if (Kind == tkDirective)
+    return DirectiveText(Code);
+  if (Kind == tkTypeName)
+    return TypeNameText(Code);
+  return {};
+}
 
 /// Positions are 1-based as the formatter counts them; position 0 and
 /// positions past Count are "no token". Every lookup costs constant time.
@@ -97,15 +113,7 @@ public:
     // numbers and symbols.
     if (Token.Kind == tkIdentifier || Token.Kind == tkLiteral)
       return Dictionary.Text(Token.Entry);
-    if (Token.Kind == tkSymbol)
-      return SymbolText(Token.Code);
-    if (Token.Kind == tkReserved)
-      return ReservedText(Token.Code);
-    if (Token.Kind == tkDirective)
-      return DirectiveText(Token.Code);
-    if (Token.Kind == tkTypeName)
-      return TypeNameText(Token.Code);
-    return {};
+    return CodedText(Token.Kind, Token.Code);
   }
 
   tDictionary& Dict() { return Dictionary; }
