@@ -3,6 +3,7 @@
 #pragma once
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -51,6 +52,9 @@ struct tToken {
 };
 
 static_assert(sizeof(tToken) == 8, "a source holds millions of tokens");
+static_assert(offsetof(tToken, Entry) == 0 && offsetof(tToken, Kind) == 4 &&
+                  offsetof(tToken, Code) == 5,
+              "MakeToken builds a token as one word of this layout");
 
 /// The token of a kind with a code or an entry, neither flag set. Built as
 /// one word where the layout allows: a token is appended for every lexeme,
