@@ -208,6 +208,8 @@ void oParser::ScanText(std::string Text, std::string Name) {
 
 void oParser::NoMoreText() {
   EndReached = true;
+  // A view held across the event that got here must be given up.
+  Moved();
 }
 
 void oParser::Scan() {
@@ -275,7 +277,7 @@ void oParser::ScanPlain() {
       P = RaiseInPlace(View, P);
       if (P == nullptr)
         return;
-    } while (Holds(View) && !EndReached);
+    } while (Holds(View)); // the end of the text stops it holding too
   }
 }
 

@@ -22,9 +22,11 @@ public:
   void ScanText(std::string Text, std::string Name = "");
   /// Reads the whole input and raises the events in source order.
   void Scan();
-  /// Records the end of the text instead of stopping the program.
+  /// Records the end of the text instead of stopping the program; the plain
+  /// views taken before stop holding.
   void NoMoreText() override;
 
+  /// Set by NoMoreText alone.
   bool EndReached = false;
   std::uint16_t ErrorCode = 0; ///< 2: the source could not be opened
 

@@ -3,6 +3,7 @@
 
 #include <bitset>
 #include <cstddef>
+#include <cstdint>
 
 namespace trellin {
 
@@ -26,16 +27,23 @@ public:
     std::size_t Byte;
   };
 
+  tByteFlags() = default;
+  /// Flags whose every change bumps *Changes: the reader counts them among
+  /// its moves, so that the plain views it gave out stop holding.
+  explicit tByteFlags(std::uint64_t* Changes) : Changes(Changes) {}
+
   bool operator[](std::size_t Byte) const { return Any && Bits[Byte]; }
   reference operator[](std::size_t Byte) { return {*this, Byte}; }
   tByteFlags& set(std::size_t Byte, bool Value = true) {
     Bits.set(Byte, Value);
     Any = Bits.any();
+    Changed();
     return *this;
   }
   tByteFlags& reset() {
     Bits.reset();
     Any = false;
+    Changed();
     return *this;
   }
   std::size_t count() const { return Bits.count(); }
@@ -44,6 +52,12 @@ public:
 private:
   std::bitset<256> Bits;
   bool Any = false;
+  std::uint64_t* Changes = nullptr;
+
+  void Changed() {
+    if (Changes != nullptr)
+      ++*Changes;
+  }
 };
 
 } // namespace trellin

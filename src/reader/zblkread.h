@@ -101,10 +101,10 @@ public:
   /// in place from it.
   tPlainView PlainView();
   /// Whether View still shows the bytes that PlainView would, from where its
-  /// own takes left the reader: nothing else has moved the reader or taken a
-  /// view since, and nothing is skipped. Then its holder may go on reading it
+  /// own takes left the reader: nothing else has moved the reader, changed
+  /// SkipChars or taken a view since. Then its holder may go on reading it
   /// across calls that might have moved the reader, at the cost of one test.
-  bool Holds(const tPlainView& View) const { return MoveCount == View.Moves && NothingSkipped(); }
+  bool Holds(const tPlainView& View) const { return MoveCount == View.Moves; }
   /// Consumes the bytes of View up to To, which hold no carriage return and
   /// no Ctrl-Z, as that many GetChar calls would. View goes on holding.
   void TakePlainTo(const tPlainView& View, const char* To) {
@@ -164,16 +164,22 @@ public:
   std::int32_t FileSize = 0;
   std::int16_t OpenResult = 0;
   std::int32_t Lines = 0;
-  tByteFlags SkipChars;
+  /// A change of the flags counts as a move of the reader.
+  tByteFlags SkipChars{&MoveCount};
   bool EofAtCtrlZ = true;
   const std::string& FileName() const { return SrcName; }
+
+protected:
+  /// Counts one move of the reader: the views given out so far stop
+  /// holding. A subclass calls it when it changes state that a view's
+  /// holder must look at again, as the end of the text.
+  void Moved() { ++MoveCount; }
 
 private:
   static constexpr unsigned char CarriageReturn = 13;
   static constexpr unsigned char CtrlZ = 26;
 
   const char* PlainFrom() const { return reinterpret_cast<const char*>(Buffer) + Index; }
-  void Moved() { ++MoveCount; }
   /// Whether GetChar delivers the byte Ch of the buffer as it stands.
   bool IsPlain(unsigned char Ch) const {
     return Ch != CtrlZ && Ch != CarriageReturn && !SkipChars[Ch];
@@ -197,8 +203,9 @@ private:
   /// an earlier block.
   tSourceMarks Marks;
   /// Counts the moves of the reader: every change of its position, its
-  /// block, its text or the characters given back bumps it, whichever call
-  /// makes it, except the takes from a view; taking a view bumps it instead.
+  /// block, its text, the characters given back or SkipChars bumps it,
+  /// whichever call makes it, except the takes from a view; taking a view
+  /// bumps it instead, and so may a subclass through Moved.
   std::uint64_t MoveCount = 0;
 
   bool RefuseOpen(std::string Name, int Error);
