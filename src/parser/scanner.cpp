@@ -286,60 +286,77 @@ void oParser::ScanPlain() {
 [[gnu::always_inline]] inline const char* oParser::RaiseInPlace(const tPlainView& View,
                                                                 const char* P) {
   const char* const End = View.End;
-  // Layout is mostly one blank, or a line end and the blanks that indent
-  // the next line.
-  while (LeadOf(*P) == tLead::Other) {
-    if (++P < End && *P == ' ')
-      P = PastBlanks(P, End);
-    if (P == End)
-      return LeaveTo(View, P);
-  }
   // A lexeme that lies whole before End, with a plain byte after it, is
   // raised in place; any other is left to GetChar and ScanFrom.
   const auto Plainly = [End](const char* Next) {
     return Next < End && LeadOf(*Next) != tLead::Special;
   };
-  const auto Length = [P](const char* Past) { return static_cast<std::size_t>(Past - P); };
-  const char* Q = P + 1;
-  switch (LeadOf(*P)) {
-  case tLead::Symbol:
-    if (Q == End)
+  // Layout is dispatched on as a lexeme is: most lexemes follow another at
+  // once, or one blank.
+  for (;;) {
+    const auto Length = [P](const char* Past) { return static_cast<std::size_t>(Past - P); };
+    const char* Q = P + 1;
+    switch (LeadOf(*P)) {
+    case tLead::Other:
+      // The blanks that indent a line pass in one go. The byte at End may be
+      // read: the held text goes on, or ends in the NUL that a string holds
+      // past its end.
+      if (*Q == ' ')
+        Q = PastBlanks(Q, End);
+      if (Q == End)
+        return LeaveTo(View, Q);
+      P = Q;
+      continue;
+    case tLead::Symbol:
+      if (Q == End)
+        break;
+      TakePlainTo(View, Q);
+      DoSymbol(std::string_view(P, 1));
+      return Q;
+    case tLead::Word:
+      Q = PastWordChars(Q, End);
+      if (!Plainly(Q))
+        break;
+      TakePlainTo(View, Q);
+      WordStart = View.PositionOf(P);
+      DoWord(std::string_view(P, Length(Q)));
+      return Q;
+    case tLead::Digit:
+      while (Q < End && Digits[static_cast<unsigned char>(*Q)])
+        ++Q;
+      if (!Plainly(Q) || !EndsNumber(static_cast<unsigned char>(*Q)))
+        break;
+      TakePlainTo(View, Q);
+      DoNumber(std::string_view(P, Length(Q)));
+      return Q;
+    case tLead::PairSymbol:
+      if (!Plainly(Q) || (Joins(*P, *Q) && ++Q == End))
+        break;
+      TakePlainTo(View, Q);
+      DoSymbol(std::string_view(P, Length(Q)));
+      return Q;
+    case tLead::Paren:
+      if (!Plainly(Q) || *Q == '*')
+        break;
+      TakePlainTo(View, Q);
+      DoSymbol("(");
+      return Q;
+    case tLead::Brace:
+    case tLead::HexNumber:
+    case tLead::CharCode:
+    case tLead::Quote:
+    case tLead::Special:
       break;
-    TakePlainTo(View, Q);
-    DoSymbol(std::string_view(P, 1));
-    return Q;
-  case tLead::Word:
-    Q = PastWordChars(Q, End);
-    if (!Plainly(Q))
+    default:
+      // Every lead has its case above. Told so, the compiler jumps through
+      // the switch's table without testing its bound first.
+#if defined(__GNUC__)
+      __builtin_unreachable();
+#endif
       break;
-    TakePlainTo(View, Q);
-    WordStart = View.PositionOf(P);
-    DoWord(std::string_view(P, Length(Q)));
-    return Q;
-  case tLead::Digit:
-    while (Q < End && Digits[static_cast<unsigned char>(*Q)])
-      ++Q;
-    if (!Plainly(Q) || !EndsNumber(static_cast<unsigned char>(*Q)))
-      break;
-    TakePlainTo(View, Q);
-    DoNumber(std::string_view(P, Length(Q)));
-    return Q;
-  case tLead::PairSymbol:
-    if (!Plainly(Q) || (Joins(*P, *Q) && ++Q == End))
-      break;
-    TakePlainTo(View, Q);
-    DoSymbol(std::string_view(P, Length(Q)));
-    return Q;
-  case tLead::Paren:
-    if (!Plainly(Q) || *Q == '*')
-      break;
-    TakePlainTo(View, Q);
-    DoSymbol("(");
-    return Q;
-  default:
-    break;
+    }
+    return LeaveTo(View, P);
   }
-  return LeaveTo(View, P);
 }
 
 const char* oParser::LeaveTo(const tPlainView& View, const char* P) {
