@@ -34,9 +34,6 @@ struct tPlainView {
   const char* End = nullptr;
   /// The address of a byte less its Position: one subtraction gives either.
   std::uintptr_t Origin = 0;
-  /// The Position of the block's first byte, less which a Position is the
-  /// Index.
-  std::int32_t BlockStart = 0;
   /// The reader's count of moves when the view was taken.
   std::uint64_t Moves = 0;
 
@@ -115,7 +112,9 @@ public:
   /// next delivery to set.
   void PassPlainTo(const tPlainView& View, const char* To) {
     Position = View.PositionOf(To);
-    Index = static_cast<std::uint16_t>(Position - View.BlockStart);
+    // The block stays while the view holds. Read from the reader, its start
+    // takes no register from the view's holder across the events.
+    Index = static_cast<std::uint16_t>(Position - BlockStart);
   }
   /// The lexeme that begins with First, the character that GetChar has just
   /// delivered from the block, and goes on with the bytes in Keep: consumed
@@ -263,7 +262,7 @@ inline tPlainView tZBuffer::PlainView() {
   const bool Plain = PushBack.empty() && Index < LastByte && NothingSkipped();
   return {From, Plain ? reinterpret_cast<const char*>(Buffer) + LastByte : From,
           reinterpret_cast<std::uintptr_t>(From) - static_cast<std::uintptr_t>(Position),
-          Position - Index, MoveCount};
+          MoveCount};
 }
 
 inline bool tZBuffer::OnlyPlainIn(const tByteSet& Keep) const {
