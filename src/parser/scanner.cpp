@@ -23,7 +23,7 @@ constexpr bool IsWordChar(char Up) {
 
 // Whether Next, as PeekPlain gives it, ends the digits of a number for
 // certain: neither a fraction nor an exponent follows.
-bool EndsNumber(int Next) {
+constexpr bool EndsNumber(int Next) {
   return Next >= 0 && Next != '.' && FoldChar(static_cast<char>(Next)) != 'E';
 }
 
@@ -46,6 +46,9 @@ template <typename Pred> constexpr tByteSet RunSet(Pred InRun) {
 constexpr tByteSet WordChars = RunSet([](char Ch) { return IsWordChar(FoldChar(Ch)); });
 constexpr tByteSet Digits = RunSet(IsDigit);
 constexpr tByteSet HexDigits = RunSet(IsHexDigit);
+/// The plain bytes after the digits of a number that end it for certain.
+constexpr tByteSet NumberEnds =
+    RunSet([](char Ch) { return EndsNumber(static_cast<unsigned char>(Ch)); });
 /// The characters that Scan hands to DoOtherChar: none starts a lexeme.
 constexpr std::string_view LexemeStarts = "+-*/=^,;[])@({:><.$#'";
 constexpr tByteSet OtherChars = RunSet([](char Ch) {
@@ -322,9 +325,10 @@ void oParser::ScanPlain() {
       DoWord(std::string_view(P, Length(Q)));
       return Q;
     case tLead::Digit:
-      while (Q < End && Digits[static_cast<unsigned char>(*Q)])
+      // The digits may run past End: the held text goes on, or ends in a NUL.
+      while (Digits[static_cast<unsigned char>(*Q)])
         ++Q;
-      if (!Plainly(Q) || !EndsNumber(static_cast<unsigned char>(*Q)))
+      if (Q >= End || !NumberEnds[static_cast<unsigned char>(*Q)])
         break;
       TakePlainTo(View, Q);
       DoNumber(std::string_view(P, Length(Q)));
