@@ -125,9 +125,11 @@ __m128i InRange(__m128i Bytes, char Low, char Count) {
   return _mm_cmplt_epi8(Moved, _mm_set1_epi8(static_cast<char>(-128 + Count)));
 }
 
-/// How many of the sixteen bytes lead the rest in In.
+/// How many of the sixteen bytes lead the rest in In. The bit past the
+/// sixteen flags, set by the inversion anyway, is set once more to tell the
+/// compiler that the count always finds a bit: it then needs no test for none.
 int LeadingIn(__m128i In) {
-  return std::countr_one(static_cast<unsigned>(_mm_movemask_epi8(In)));
+  return std::countr_zero(~static_cast<unsigned>(_mm_movemask_epi8(In)) | 0x10000u);
 }
 
 /// How many of the sixteen bytes lead the first in Out; 32 when none is.
