@@ -42,6 +42,9 @@ bool SameKey(std::string_view A, std::string_view B) {
 // A source file mostly holds a few hundred distinct names and numbers: a
 // first table of this size (8 KB) takes them without regrowing.
 constexpr std::size_t MinSlots = 1024;
+// A table of this size (8 MB) outgrows the closer caches: from here it has a
+// filter.
+constexpr std::size_t FilteredSlots = std::size_t{1} << 20;
 
 } // namespace
 
@@ -94,6 +97,13 @@ std::uint32_t tDictionary::Find(std::string_view Text) const {
 std::uint32_t tDictionary::FindHashed(std::string_view Text, std::uint32_t Hash) const {
   if (Slots.empty())
     return NoEntry;
+  if (!Filter.empty()) {
+    if (!MayHold(Hash))
+      return NoEntry;
+    const std::uint32_t Found = PendingMatch(Text, Hash);
+    if (Found != NoEntry)
+      return Found;
+  }
   const std::size_t Mask = Slots.size() - 1;
   for (std::size_t I = Hash & Mask; Slots[I].Entry != NoEntry; I = (I + 1) & Mask)
     if (Slots[I].Hash == Hash && SameKey(HeldText(Slots[I].Entry), Text))
@@ -120,6 +130,24 @@ std::uint32_t tDictionary::InternHashed(std::string_view Text, std::uint32_t Has
   return Found != NoEntry ? Found : AddIndexed(Text, Hash);
 }
 
+std::uint32_t tDictionary::InternFiltered(std::string_view Text, const tFoldedWord& Key,
+                                          std::uint32_t Hash) {
+  if (MayHold(Hash)) {
+    if (Pending.Entry != NoEntry && Pending.Hash == Hash && HoldsKey(Pending.Entry, Key))
+      return Pending.Entry;
+    const std::uint32_t Found = FindFolded(Key, Hash);
+    if (Found != NoEntry)
+      return Found;
+  }
+  return AddIndexed(Text, Hash);
+}
+
+std::uint32_t tDictionary::PendingMatch(std::string_view Text, std::uint32_t Hash) const {
+  const bool Match =
+      Pending.Entry != NoEntry && Pending.Hash == Hash && SameKey(HeldText(Pending.Entry), Text);
+  return Match ? Pending.Entry : NoEntry;
+}
+
 bool tDictionary::HoldsKeyAtEnd(std::uint32_t Entry, const tFoldedWord& Key) const {
   const std::string_view Held = HeldText(Entry);
   return FoldChunk(LoadChunk(Held, 0)) == Key.Lo &&
@@ -136,6 +164,8 @@ void tDictionary::Clear() {
   Arena.clear();
   Starts.assign(1, 0);
   Slots.clear();
+  Filter.clear();
+  Pending = tSlot();
   Growing = NoEntry;
 }
 
@@ -187,22 +217,36 @@ std::uint32_t tDictionary::AddText(std::string_view Text) {
 }
 
 void tDictionary::Index(std::uint32_t Entry, std::uint32_t Hash) {
+  PlacePending();
   // At most three quarters full, probe runs stay short, while the table is
   // half the size a half-full one would be: a large dictionary then stays in
   // the caches longer, and a small one in the closest.
-  if (std::size_t{Count()} * 4 > Slots.size() * 3) {
-    // The probes mask with the size, so it stays a power of two whatever
-    // room the reserve gave.
-    const std::size_t Size = std::max(MinSlots, Slots.size() * 2);
-    std::vector<tSlot> Old;
-    ReserveHuge(Old, Size);
-    Old.resize(Size);
-    Old.swap(Slots);
-    for (const tSlot& S : Old)
-      if (S.Entry != NoEntry)
-        Place(S);
-  }
-  Place({Entry, Hash});
+  if (std::size_t{Count()} * 4 > Slots.size() * 3)
+    Grow();
+  if (Filter.empty())
+    return Place({Entry, Hash});
+  Note(Hash);
+  Pending = {Entry, Hash};
+  __builtin_prefetch(&Slots[Hash & (Slots.size() - 1)], 1);
+}
+
+void tDictionary::Grow() {
+  // The probes mask with the size, so it stays a power of two whatever room
+  // the reserve gave.
+  const std::size_t Size = std::max(MinSlots, Slots.size() * 2);
+  std::vector<tSlot> Old;
+  ReserveHuge(Old, Size);
+  Old.resize(Size);
+  Old.swap(Slots);
+  for (const tSlot& S : Old)
+    if (S.Entry != NoEntry)
+      Place(S);
+  if (Size < FilteredSlots)
+    return;
+  Filter.assign(Size / 16, 0);
+  for (const tSlot& S : Slots)
+    if (S.Entry != NoEntry)
+      Note(S.Hash);
 }
 
 void tDictionary::Place(tSlot Slot) {

@@ -52,11 +52,10 @@ public:
     const std::uint32_t Hash = FoldedHash(Key);
     if (Slots.empty())
       return AddIndexed(Text, Hash);
-    const std::size_t Mask = Slots.size() - 1;
-    for (std::size_t I = Hash & Mask; Slots[I].Entry != NoEntry; I = (I + 1) & Mask)
-      if (Slots[I].Hash == Hash && HoldsKey(Slots[I].Entry, Key))
-        return Slots[I].Entry;
-    return AddIndexed(Text, Hash);
+    if (!Filter.empty())
+      return InternFiltered(Text, Key, Hash);
+    const std::uint32_t Found = FindFolded(Key, Hash);
+    return Found != NoEntry ? Found : AddIndexed(Text, Hash);
   }
   /// The text of an entry. Valid until the next Insert or Extend.
   std::string_view Text(std::uint32_t Entry) const {
@@ -107,6 +106,16 @@ private:
   }
 
   std::uint32_t FindHashed(std::string_view Text, std::uint32_t Hash) const;
+  /// The probe of Intern for a folded key, in the table only.
+  std::uint32_t FindFolded(const tFoldedWord& Key, std::uint32_t Hash) const {
+    const std::size_t Mask = Slots.size() - 1;
+    for (std::size_t I = Hash & Mask; Slots[I].Entry != NoEntry; I = (I + 1) & Mask)
+      if (Slots[I].Hash == Hash && HoldsKey(Slots[I].Entry, Key))
+        return Slots[I].Entry;
+    return NoEntry;
+  }
+  /// Intern of a folded key once the table has a filter.
+  std::uint32_t InternFiltered(std::string_view Text, const tFoldedWord& Key, std::uint32_t Hash);
   /// Whether the key of an entry's text is Key. A held exact key starts with
   /// a quote or a number sign, which no key compared here does, and which no
   /// folding changes.
@@ -141,12 +150,39 @@ private:
   }
   std::uint32_t AddText(std::string_view Text);
   void Index(std::uint32_t Entry, std::uint32_t Hash);
+  void Grow();
   void Place(tSlot Slot);
+  /// The two filter bits of a key hash, in the filter word at Hash's low bits.
+  static std::uint64_t FilterBits(std::uint32_t Hash) {
+    const std::uint64_t H = Hash * 0x9e3779b97f4a7c15u;
+    return std::uint64_t{1} << (H >> 58) | std::uint64_t{1} << (H >> 52 & 63);
+  }
+  /// Whether a key hashing to Hash may be held: false only for a key that
+  /// is not.
+  bool MayHold(std::uint32_t Hash) const {
+    const std::uint64_t Bits = FilterBits(Hash);
+    return (Filter[Hash & (Filter.size() - 1)] & Bits) == Bits;
+  }
+  void Note(std::uint32_t Hash) { Filter[Hash & (Filter.size() - 1)] |= FilterBits(Hash); }
+  /// The entry of Pending when the key of Text hashing to Hash is its key.
+  std::uint32_t PendingMatch(std::string_view Text, std::uint32_t Hash) const;
+  void PlacePending() {
+    if (Pending.Entry != NoEntry)
+      Place(Pending);
+    Pending = tSlot();
+  }
 
   std::string Arena;                 ///< every entry's text, back to back
   std::vector<std::uint32_t> Starts; ///< entry E's text is Arena[Starts[E], Starts[E + 1])
   std::vector<tSlot> Slots;          ///< open addressing, a power of two in size
-  std::uint32_t Growing = NoEntry;   ///< the unsettled entry
+  /// A table too large for the caches makes a probe for a new key a miss to
+  /// main memory. Its filter, a sixteenth of its size, holds two bits per
+  /// key, so that most new keys are known new without the probe; and the
+  /// slot of the newest entry is only loaded ahead then, and filled when the
+  /// next entry comes, or at the next growth.
+  std::vector<std::uint64_t> Filter;
+  tSlot Pending;                   ///< the entry indexed last, not yet in Slots
+  std::uint32_t Growing = NoEntry; ///< the unsettled entry
 };
 
 } // namespace trellin

@@ -84,6 +84,35 @@ TEST(Dictionary, HoldsThousandsOfKeysInsertedInAscendingOrder) {
   EXPECT_EQ(D.Insert("Key000000"), 0u);
 }
 
+// Past some hundred thousand keys the table filters its probes and fills the
+// newest entry's slot late: that entry, the ones already placed and new keys
+// must all still be told apart.
+TEST(Dictionary, LargeTablesFindTheNewestAndTheOldestEntries) {
+  tDictionary D;
+  const auto Hex = D.Insert("$ff");
+  constexpr int N = 600000;
+  char Name[16], Upper[16];
+  for (int I = 1; I <= N; ++I) {
+    std::snprintf(Name, sizeof Name, "Id%07d", I);
+    std::snprintf(Upper, sizeof Upper, "ID%07d", I);
+    ASSERT_EQ(D.Intern(Name, FoldWord(Name)), static_cast<std::uint32_t>(I)) << Name;
+    ASSERT_EQ(D.Find(Upper), static_cast<std::uint32_t>(I)) << Name;
+    ASSERT_EQ(D.Intern(Upper, FoldWord(Upper)), static_cast<std::uint32_t>(I)) << Name;
+    std::snprintf(Upper, sizeof Upper, "ID%07d", I / 2 + 1);
+    ASSERT_EQ(D.Intern(Upper, FoldWord(Upper)), static_cast<std::uint32_t>(I / 2 + 1)) << Upper;
+  }
+  EXPECT_EQ(D.Find("Id0000000"), NoEntry);
+  EXPECT_EQ(D.Find("Id0600001"), NoEntry);
+  EXPECT_EQ(D.Text(D.Find("ID0000001")), "Id0000001");
+  // A constant settles onto the entry made just before it.
+  const auto Joined = D.Intern("$FF'X'", FoldWord("$FF'X'"));
+  D.Extend(Hex, "'x'");
+  EXPECT_EQ(D.Settle(), Joined);
+  EXPECT_EQ(D.Count(), static_cast<std::uint32_t>(N + 2));
+  EXPECT_EQ(D.Find("'x'"), NoEntry);
+  EXPECT_EQ(D.Intern("'x'"), static_cast<std::uint32_t>(N + 2));
+}
+
 TEST(Dictionary, GrowingTextIsFoundOnlyOnceSettled) {
   tDictionary D;
   const auto A = D.Insert("'a'");
