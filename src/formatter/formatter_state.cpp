@@ -44,13 +44,6 @@ static_assert(BlankRun.size() == 255);
 
 // --- Cursor and lookahead ---------------------------------------------------
 
-const tToken* oFormater::PeekToken(int n) const {
-  // Past the last token there is no place to count from.
-  if (CurTok == 0)
-    return nullptr;
-  return TokenAt(CurTok + n);
-}
-
 bool oFormater::PeekWord(int n, std::uint8_t& Code) const {
   const tToken* T = PeekToken(n);
   Code = (T != nullptr && T->Kind == tkReserved) ? T->Code : 0;
@@ -67,16 +60,6 @@ bool oFormater::PeekSymbol(int n, std::uint8_t& Code) const {
   const tToken* T = PeekToken(n);
   Code = (T != nullptr && T->Kind == tkSymbol) ? T->Code : 0;
   return Code != 0;
-}
-
-bool oFormater::PeekWordIn(int n, tCodeSet Set) const {
-  const tToken* T = PeekToken(n);
-  return T != nullptr && T->IsReservedIn(Set);
-}
-
-bool oFormater::PeekSymbolIn(int n, tCodeSet Set) const {
-  const tToken* T = PeekToken(n);
-  return T != nullptr && T->IsSymbolIn(Set);
 }
 
 bool oFormater::PeekKindIn(int n, std::uint16_t Kinds) const {
@@ -218,16 +201,20 @@ void oFormater::CopyUntilWord(std::uint8_t Code) {
 }
 
 void oFormater::CopyUntilSymbol(std::uint8_t Code) {
+  // Read once: the compiler cannot see that writing a token leaves Section
+  // alone, and would load it again for every token.
+  const bool FieldList = Section == 5;
+  const bool SpacedColon = FieldList || Section == 2;
   while (NextToken()) {
     const tToken& T = *Cur();
-    if (Section == 5 && T.IsReserved(rwEnd)) {
+    if (FieldList && T.IsReserved(rwEnd)) {
       // The END closes the field list: the main loop writes it.
       LoadToken();
       --CurTok;
       return;
     }
     const bool Done = T.IsSymbol(Code);
-    if ((Section == 5 || Section == 2) && T.IsSymbol(syColon)) {
+    if (SpacedColon && T.IsSymbol(syColon)) {
       LoadToken();
       TokText.Set(": ");
       Separate();

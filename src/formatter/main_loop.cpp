@@ -84,7 +84,8 @@ void oFormater::FormatDefault() {
   std::uint8_t Code = 0;
   // A label after a finished branch: the ";" has ended the line, so this
   // leaves an empty line between the branches.
-  if (BlockStack.Top() == rwCase && (TokKind == tkIdentifier || TokKind == tkLiteral) &&
+  // The kind is tested first: the block stack's top is a call away.
+  if ((TokKind == tkIdentifier || TokKind == tkLiteral) && BlockStack.Top() == rwCase &&
       PeekSymbolIn(-1, CodeSet({sySemicolon})) && !PeekWord(-2, Code) &&
       PeekSymbolIn(1, CodeSet({syColon, syComma})))
     NewLine();

@@ -96,13 +96,23 @@ private:
     TokKind = T != nullptr ? T->Kind : tkNone;
   }
   /// The token n places from CurTok, or null past either end or when CurTok
-  /// is null.
-  const tToken* PeekToken(int n) const;
+  /// is null. It and the two tests after it are asked around most tokens,
+  /// so they are inline.
+  const tToken* PeekToken(int n) const {
+    // Past the last token there is no place to count from.
+    return CurTok == 0 ? nullptr : TokenAt(CurTok + n);
+  }
+  bool PeekWordIn(int n, tCodeSet Set) const {
+    const tToken* T = PeekToken(n);
+    return T != nullptr && T->IsReservedIn(Set);
+  }
+  bool PeekSymbolIn(int n, tCodeSet Set) const {
+    const tToken* T = PeekToken(n);
+    return T != nullptr && T->IsSymbolIn(Set);
+  }
   bool PeekWord(int n, std::uint8_t& Code) const;
   bool PeekDirective(int n, std::uint8_t& Code) const;
   bool PeekSymbol(int n, std::uint8_t& Code) const;
-  bool PeekWordIn(int n, tCodeSet Set) const;
-  bool PeekSymbolIn(int n, tCodeSet Set) const;
   bool PeekKindIn(int n, std::uint16_t Kinds) const;
 
   // --- Writing (formatter_state.cpp) ---------------------------------------
