@@ -1,7 +1,6 @@
 // Constant, variable and type declarations: one to a line, the name indented
 // and its sign aligned on a tab stop, long enumerations and structured
 // constants wrapped near the right margin.
-#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
@@ -28,6 +27,49 @@ void TrackDepth(const tToken& T, int& Depth) {
 /// Whether a structured constant's line, Column characters long, ends before T.
 bool BreaksBefore(std::uint8_t Column, const tToken& T) {
   return Column >= ConstBreakColumn(T);
+}
+
+/// A line's run of plain tokens: the next token, the line's end and last
+/// character's class, and the open parentheses.
+struct tPlainRun {
+  const tToken* T;
+  char* At;
+  std::uint8_t LastClass;
+  int Open;
+};
+
+/// Writes the tokens of Run while they are plain and their line goes on, up
+/// to the depth's end, End or the first token whose record is not known.
+/// The line's column is the address At less ColBase. Without ToEnd the run
+/// is more than 256 tokens short of End: a token starts below column 256
+/// and moves the column on, so the line ends first.
+template <bool ToEnd>
+tPlainRun CopyPlainTokens(tPlainTextIndex Index, tPlainRun Run, std::uintptr_t ColBase,
+                          const tToken* End) {
+  const tToken* T = Run.T;
+  char* At = Run.At;
+  std::uint8_t LastClass = Run.LastClass;
+  int Open = Run.Open;
+  do {
+    if (ToEnd && T == End)
+      break;
+    const tPlainText& P = Index.Of(*T);
+    if (reinterpret_cast<std::uintptr_t>(At) >= ColBase + P.BreakColumn || T->HasComments)
+        [[unlikely]]
+      break;
+    // Read before the text is stored, which the compiler cannot tell
+    // apart from the record.
+    const std::size_t Size = P.Size;
+    const bool BlankBefore = (P.FirstJoins & LastClass) != 0;
+    LastClass = P.LastClass;
+    Open += P.DepthStep;
+    *At = ' ';
+    At += BlankBefore;
+    std::memcpy(At, P.Text, tPlainText::MaxSize);
+    At += Size;
+    ++T;
+  } while (Open > 0);
+  return {T, At, LastClass, Open};
 }
 
 } // namespace
@@ -166,71 +208,49 @@ void oFormater::BreakConstLine() {
 void oFormater::CopyPlainConstRun(int& Depth) {
   // A token writes a blank and MaxSize characters, of which the ones past
   // its text are overwritten by the next; a byte of room stays past them.
-  // The room for a whole line is made at its start, so that the loop tests
-  // no room of its own.
-  constexpr std::size_t MaxStep = 1 + tPlainText::MaxSize;
-  constexpr std::size_t LineRoom = 4096;
+  // A line takes at most 256 tokens: the room for them is made at its
+  // start, so that the loop tests no room of its own.
+  constexpr std::size_t LineRoom = 256 * (1 + tPlainText::MaxSize) + 1;
   const tPlainTextIndex Index = PlainTexts.Index(Tokens.Dict().Count());
-  int Open = Depth;
   // CurTok, 1-based, is the last token written; the run ends with the list
   // at the latest, so that CurTok stays on a token.
-  const tToken* T = FirstTok + CurTok;
   const tToken* const End = FirstTok + TokCount;
-  bool LineEnds = Open > 0;
-  while (LineEnds) {
-    LineEnds = false;
-    auto [At, Limit] = LineText.MakeRoom(LineRoom);
-    // Not wrapped in 8 bits: every token's break column is at most 256, so
-    // the line's run ends before the column would wrap.
-    unsigned Col = Column;
-    std::uint8_t LastClass = token_spacing::LastCharClass[static_cast<unsigned char>(LastChar)];
-    const tToken* const Start = T;
-    const std::size_t Steps = static_cast<std::size_t>(Limit - At - 1) / MaxStep;
-    const tToken* const Stop = Start + std::min<std::size_t>(End - Start, Steps);
-    for (;;) {
-      while (T != Stop) {
-        const tPlainText& P = Index.Of(*T);
-        if (Col >= P.BreakColumn || T->HasComments) [[unlikely]]
-          break;
-        // Read before the text is stored, which the compiler cannot tell
-        // apart from the record.
-        const std::uint8_t Size = P.Size;
-        const bool BlankBefore = (P.FirstJoins & LastClass) != 0;
-        LastClass = P.LastClass;
-        Open += P.DepthStep;
-        *At = ' ';
-        At += BlankBefore;
-        std::memcpy(At, P.Text, tPlainText::MaxSize);
-        At += Size;
-        Col += BlankBefore + Size;
-        ++T;
-        if (Open <= 0)
-          break;
-      }
-      if (T == Stop || Open <= 0 || T->HasComments)
-        break;
-      const tPlainText& P = Index.Of(*T);
-      if (P.Known) {
-        // A plain token past its break column starts the next line; the
-        // others are handed back, as is any token once the column wraps.
-        LineEnds = P.BreakColumn != 0 && Col <= 0xFF;
-        break;
-      }
-      PlainTexts.Learn(T->Entry, Tokens.GetText(*T));
-    }
-    LineText.SetEnd(At);
+  tPlainRun Run{FirstTok + CurTok, nullptr, 0, Depth};
+  // Not wrapped in 8 bits: every token's break column is at most 256, so
+  // the line's run ends before the column would wrap.
+  std::ptrdiff_t Col = Column;
+  while (Run.Open > 0) {
+    Run.At = LineText.MakeRoom(LineRoom).At;
+    Run.LastClass = token_spacing::LastCharClass[static_cast<unsigned char>(LastChar)];
+    const tToken* const Start = Run.T;
+    const std::uintptr_t ColBase = reinterpret_cast<std::uintptr_t>(Run.At) - Col;
+    Run = End - Start > 256 ? CopyPlainTokens<false>(Index, Run, ColBase, End)
+                            : CopyPlainTokens<true>(Index, Run, ColBase, End);
+    Col = static_cast<std::ptrdiff_t>(reinterpret_cast<std::uintptr_t>(Run.At) - ColBase);
+    LineText.SetEnd(Run.At);
     Column = static_cast<std::uint8_t>(Col);
-    if (T != Start) {
+    if (Run.T != Start) {
       // No text is empty, so the last one written ends the line.
-      LastChar = At[-1];
+      LastChar = Run.At[-1];
       AfterBlank = LastChar == ' ';
-      PrevKind = T[-1].Kind;
+      PrevKind = Run.T[-1].Kind;
     }
-    if (LineEnds)
-      BreakConstLine();
+    if (Run.T == End || Run.Open <= 0 || Run.T->HasComments)
+      break;
+    const tPlainText& P = Index.Of(*Run.T);
+    if (!P.Known) {
+      PlainTexts.Learn(Run.T->Entry, Tokens.GetText(*Run.T));
+      continue;
+    }
+    // A plain token past its break column starts the next line; the others
+    // are handed back, as is any token once the column wraps.
+    if (P.BreakColumn == 0 || Col > 0xFF)
+      break;
+    BreakConstLine();
+    Col = Column;
   }
-  CurTok = static_cast<std::int32_t>(T - FirstTok);
-  Depth = Open;
+  CurTok = static_cast<std::int32_t>(Run.T - FirstTok);
+  Depth = Run.Open;
 }
 
 void oFormater::FormatVarDecl() {

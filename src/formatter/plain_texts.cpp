@@ -39,16 +39,18 @@ tPlainText Record(std::string_view Text, std::uint16_t BreakColumn, std::int8_t 
 
 } // namespace
 
-const std::array<tPlainText, (tkLiteral + 1) << 8> CodedPlainTexts = [] {
-  std::array<tPlainText, (tkLiteral + 1) << 8> Rows;
+const std::array<tPlainText, 256 * CodedKinds> CodedPlainTexts = [] {
+  std::array<tPlainText, 256 * CodedKinds> Rows;
+  Rows.fill(Record({}, 0, 0)); // the kinds past tkLiteral, which no token has
   for (unsigned Kind = tkNone; Kind <= tkLiteral; ++Kind) {
     for (unsigned Code = 0; Code < 256; ++Code) {
       tToken T;
       T.Kind = static_cast<TokenKind>(Kind);
       T.Code = static_cast<std::uint8_t>(Code);
       const bool Plain = !MayBeSpaced(T.Kind, T);
-      Rows[Kind << 8 | Code] = Record(Plain ? CodedText(T.Kind, T.Code) : std::string_view(),
-                                      ConstBreakColumn(T), ConstDepthStep(T));
+      Rows[Code * CodedKinds + Kind] =
+          Record(Plain ? CodedText(T.Kind, T.Code) : std::string_view(), ConstBreakColumn(T),
+                 ConstDepthStep(T));
     }
   }
   return Rows;

@@ -34,13 +34,18 @@ struct tPlainText {
   bool Known = false;         ///< false in an entry's record not yet filled
 };
 
-/// The records of the coded tokens (words and symbols), 256 codes to a
-/// kind, from tkNone to tkLiteral, whose row only serves entries out of the
-/// dictionary's range. Rows without words or symbols, and tokens written
-/// with blanks of their own, get records that hand the token back. Made
-/// once, at start-up; a table at a fixed address, so that the loop needs
-/// no register for it.
-extern const std::array<tPlainText, (tkLiteral + 1) << 8> CodedPlainTexts;
+/// The kinds a coded record's place is counted in: eight to a code, so that
+/// the place is the code times eight plus the kind, one address step.
+constexpr unsigned CodedKinds = 8;
+static_assert(tkLiteral < CodedKinds);
+
+/// The records of the coded tokens (words and symbols), a kind for every
+/// code, from tkNone to tkLiteral, whose records only serve entries out of
+/// the dictionary's range. Kinds without words or symbols, and tokens
+/// written with blanks of their own, get records that hand the token back.
+/// Made once, at start-up; a table at a fixed address, so that the loop
+/// needs no register for it.
+extern const std::array<tPlainText, 256 * CodedKinds> CodedPlainTexts;
 
 /// Where an entry's record is. Held by value in the copying loop, which
 /// keeps it in registers.
@@ -49,10 +54,12 @@ struct tPlainTextIndex {
   std::uint32_t EntryCount;
 
   /// The record of T. An entry out of the dictionary's range gets the
-  /// record of its kind's row, which the loop never writes.
+  /// coded record of its kind, which the loop never writes.
   const tPlainText& Of(const tToken& T) const {
-    const bool Entry = static_cast<std::uint8_t>(T.Kind - tkIdentifier) < 2 && T.Entry < EntryCount;
-    return Entry ? Entries[T.Entry] : CodedPlainTexts[T.Kind << 8 | T.Code];
+    // The kinds end with the two that have entries.
+    static_assert(tkLiteral == tkIdentifier + 1);
+    const bool Entry = T.Kind >= tkIdentifier && T.Entry < EntryCount;
+    return Entry ? Entries[T.Entry] : CodedPlainTexts[T.Code * CodedKinds + T.Kind];
   }
 };
 
