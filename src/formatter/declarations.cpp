@@ -1,12 +1,15 @@
 // Constant, variable and type declarations: one to a line, the name indented
 // and its sign aligned on a tab stop, long enumerations and structured
 // constants wrapped near the right margin.
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <string_view>
 
 #include "formatter/const_wrap.h"
 #include "formatter/oformater.h"
 #include "formatter/padded_text.h"
+#include "formatter/tab_stops.h"
 
 namespace trellin {
 
@@ -205,6 +208,32 @@ void oFormater::BreakConstLine() {
   AlignToTab(2);
 }
 
+std::size_t oFormater::BreakHeldConstLine() {
+  // What NewLine and AlignToTab(2) write and do, but for the line's text.
+  constexpr std::size_t HandOverSize = 2048;
+  constexpr std::string_view Indent = "                ";
+  static_assert(Indent.size() == TabGap[0] + 2);
+  LineText.Append("\r\n");
+  ++LineCount;
+  HangDepth = 0;
+  ReportProgress(-LineCount);
+  if (LineText.size() >= HandOverSize)
+    HandOverHeldLines(LineText.size());
+  const std::size_t LineStart = LineText.size();
+  LineText.Append(Indent);
+  Column = Indent.size();
+  AfterBlank = true;
+  LastChar = ' ';
+  return LineStart;
+}
+
+void oFormater::HandOverHeldLines(std::size_t LineStart) {
+  const std::string_view Held = LineText.View().substr(0, LineStart);
+  Out->Write(Held.substr(std::min(Flushed, Held.size())));
+  LineText.DropFront(LineStart);
+  Flushed = 0;
+}
+
 void oFormater::CopyPlainConstRun(int& Depth) {
   // A token writes a blank and MaxSize characters, of which the ones past
   // its text are overwritten by the next; a byte of room stays past them.
@@ -219,6 +248,7 @@ void oFormater::CopyPlainConstRun(int& Depth) {
   // Not wrapped in 8 bits: every token's break column is at most 256, so
   // the line's run ends before the column would wrap.
   std::ptrdiff_t Col = Column;
+  std::size_t LineStart = 0;
   while (Run.Open > 0) {
     Run.At = LineText.MakeRoom(LineRoom).At;
     Run.LastClass = token_spacing::LastCharClass[static_cast<unsigned char>(LastChar)];
@@ -246,9 +276,11 @@ void oFormater::CopyPlainConstRun(int& Depth) {
     // are handed back, as is any token once the column wraps.
     if (P.BreakColumn == 0 || Col > 0xFF)
       break;
-    BreakConstLine();
+    LineStart = BreakHeldConstLine();
     Col = Column;
   }
+  if (LineStart > 0)
+    HandOverHeldLines(LineStart);
   CurTok = static_cast<std::int32_t>(Run.T - FirstTok);
   Depth = Run.Open;
 }

@@ -47,6 +47,11 @@ public:
   }
   void SetEnd(const char* End) { Used = static_cast<std::size_t>(End - Store.data()); }
   void clear() { Used = 0; }
+  /// Drops the first n characters, moving the rest to the front.
+  void DropFront(std::size_t n) {
+    std::memmove(Store.data(), Store.data() + n, Used - n);
+    Used -= n;
+  }
   std::size_t size() const { return Used; }
   std::string_view View() const { return {Store.data(), Used}; }
 

@@ -300,6 +300,13 @@ private:
   void WriteConstValue();
   /// Ends a structured constant's line and indents the next one.
   void BreakConstLine();
+  /// BreakConstLine for CopyPlainConstRun, which keeps the line it ends in
+  /// LineText, line end and all, to hand it to Out with the next ones; the
+  /// lines from Flushed on are handed over once they fill a buffer. Returns
+  /// where the new line starts in LineText.
+  std::size_t BreakHeldConstLine();
+  /// Hands the lines that CopyPlainConstRun keeps before LineStart to Out.
+  void HandOverHeldLines(std::size_t LineStart);
   /// Writes the tokens after CurTok that WriteConstValue would write with
   /// nothing but their text and a joining blank, and its line breaks, while
   /// Depth stays open. Such runs fill most of a large table, so the line's
