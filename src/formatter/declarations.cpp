@@ -32,6 +32,12 @@ bool BreaksBefore(std::uint8_t Column, const tToken& T) {
   return Column >= ConstBreakColumn(T);
 }
 
+/// What BreakHeldConstLine writes: NewLine's line end, and the blanks of
+/// AlignToTab(2) at a line's start.
+constexpr std::string_view HeldLineEnd = "\r\n";
+constexpr std::string_view HeldIndent = "                ";
+static_assert(HeldIndent.size() == TabGap[0] + 2);
+
 /// A line's run of plain tokens: the next token, the line's end and last
 /// character's class, and the open parentheses.
 struct tPlainRun {
@@ -208,23 +214,24 @@ void oFormater::BreakConstLine() {
   AlignToTab(2);
 }
 
-std::size_t oFormater::BreakHeldConstLine() {
+char* oFormater::BreakHeldConstLine(char* At, std::size_t& LineStart) {
   // What NewLine and AlignToTab(2) write and do, but for the line's text.
   constexpr std::size_t HandOverSize = 2048;
-  constexpr std::string_view Indent = "                ";
-  static_assert(Indent.size() == TabGap[0] + 2);
-  LineText.Append("\r\n");
+  std::memcpy(At, HeldLineEnd.data(), HeldLineEnd.size());
+  At += HeldLineEnd.size();
   ++LineCount;
   HangDepth = 0;
   ReportProgress(-LineCount);
-  if (LineText.size() >= HandOverSize)
+  LineText.SetEnd(At);
+  if (LineText.size() >= HandOverSize) {
     HandOverHeldLines(LineText.size());
-  const std::size_t LineStart = LineText.size();
-  LineText.Append(Indent);
-  Column = Indent.size();
+    At = LineText.MakeRoom(HeldIndent.size() + 1).At;
+  }
+  LineStart = LineText.size();
+  std::memcpy(At, HeldIndent.data(), HeldIndent.size());
   AfterBlank = true;
   LastChar = ' ';
-  return LineStart;
+  return At + HeldIndent.size();
 }
 
 void oFormater::HandOverHeldLines(std::size_t LineStart) {
@@ -237,38 +244,35 @@ void oFormater::HandOverHeldLines(std::size_t LineStart) {
 void oFormater::CopyPlainConstRun(int& Depth) {
   // A token writes a blank and MaxSize characters, of which the ones past
   // its text are overwritten by the next; a byte of room stays past them.
-  // A line takes at most 256 tokens: the room for them is made at its
-  // start, so that the loop tests no room of its own.
-  constexpr std::size_t LineRoom = 256 * (1 + tPlainText::MaxSize) + 1;
+  // A line takes at most 256 tokens, and its end and the next line's
+  // indent follow them: the room for all that is made at its start, so
+  // that the loop tests no room of its own.
+  constexpr std::size_t LineRoom =
+      256 * (1 + tPlainText::MaxSize) + HeldLineEnd.size() + HeldIndent.size() + 1;
   const tPlainTextIndex Index = PlainTexts.Index(Tokens.Dict().Count());
   // CurTok, 1-based, is the last token written; the run ends with the list
   // at the latest, so that CurTok stays on a token.
   const tToken* const End = FirstTok + TokCount;
-  tPlainRun Run{FirstTok + CurTok, nullptr, 0, Depth};
+  const tToken* const First = FirstTok + CurTok;
+  tPlainRun Run{First, nullptr, token_spacing::LastCharClass[static_cast<unsigned char>(LastChar)],
+                Depth};
   // Not wrapped in 8 bits: every token's break column is at most 256, so
   // the line's run ends before the column would wrap.
   std::ptrdiff_t Col = Column;
+  // The lines the run ends stay in LineText up to LineStart.
   std::size_t LineStart = 0;
-  while (Run.Open > 0) {
+  const tToken* LineFirst = First;
+  for (;;) {
     Run.At = LineText.MakeRoom(LineRoom).At;
-    Run.LastClass = token_spacing::LastCharClass[static_cast<unsigned char>(LastChar)];
-    const tToken* const Start = Run.T;
     const std::uintptr_t ColBase = reinterpret_cast<std::uintptr_t>(Run.At) - Col;
-    Run = End - Start > 256 ? CopyPlainTokens<false>(Index, Run, ColBase, End)
+    Run = End - Run.T > 256 ? CopyPlainTokens<false>(Index, Run, ColBase, End)
                             : CopyPlainTokens<true>(Index, Run, ColBase, End);
     Col = static_cast<std::ptrdiff_t>(reinterpret_cast<std::uintptr_t>(Run.At) - ColBase);
-    LineText.SetEnd(Run.At);
-    Column = static_cast<std::uint8_t>(Col);
-    if (Run.T != Start) {
-      // No text is empty, so the last one written ends the line.
-      LastChar = Run.At[-1];
-      AfterBlank = LastChar == ' ';
-      PrevKind = Run.T[-1].Kind;
-    }
     if (Run.T == End || Run.Open <= 0 || Run.T->HasComments)
       break;
     const tPlainText& P = Index.Of(*Run.T);
     if (!P.Known) {
+      LineText.SetEnd(Run.At);
       PlainTexts.Learn(Run.T->Entry, Tokens.GetText(*Run.T));
       continue;
     }
@@ -276,9 +280,21 @@ void oFormater::CopyPlainConstRun(int& Depth) {
     // are handed back, as is any token once the column wraps.
     if (P.BreakColumn == 0 || Col > 0xFF)
       break;
-    LineStart = BreakHeldConstLine();
-    Col = Column;
+    Run.At = BreakHeldConstLine(Run.At, LineStart);
+    LineText.SetEnd(Run.At);
+    Col = HeldIndent.size();
+    Run.LastClass = token_spacing::LastCharClass[' '];
+    LineFirst = Run.T;
   }
+  LineText.SetEnd(Run.At);
+  Column = static_cast<std::uint8_t>(Col);
+  if (Run.T != LineFirst) {
+    // No text is empty, so the last one written ends the line.
+    LastChar = Run.At[-1];
+    AfterBlank = LastChar == ' ';
+  }
+  if (Run.T != First)
+    PrevKind = Run.T[-1].Kind;
   if (LineStart > 0)
     HandOverHeldLines(LineStart);
   CurTok = static_cast<std::int32_t>(Run.T - FirstTok);

@@ -300,11 +300,12 @@ private:
   void WriteConstValue();
   /// Ends a structured constant's line and indents the next one.
   void BreakConstLine();
-  /// BreakConstLine for CopyPlainConstRun, which keeps the line it ends in
-  /// LineText, line end and all, to hand it to Out with the next ones; the
-  /// lines from Flushed on are handed over once they fill a buffer. Returns
-  /// where the new line starts in LineText.
-  std::size_t BreakHeldConstLine();
+  /// BreakConstLine for CopyPlainConstRun at At, the line's end in
+  /// LineText, with room for the line end and the indent after it. The line
+  /// stays in LineText, line end and all, to go to Out with the next ones;
+  /// the lines from Flushed on are handed over once they fill a buffer.
+  /// Returns the new line's end, and where it starts in LineStart.
+  char* BreakHeldConstLine(char* At, std::size_t& LineStart);
   /// Hands the lines that CopyPlainConstRun keeps before LineStart to Out.
   void HandOverHeldLines(std::size_t LineStart);
   /// Writes the tokens after CurTok that WriteConstValue would write with
