@@ -86,6 +86,20 @@ TEST_P(Golden, FormatsToExpectedBytes) {
   }
 }
 
+// The result with LF line ends is the same text with every CR dropped: the
+// writer of long structured constants, which ends their lines itself, ends
+// them as the file's other lines are.
+TEST_P(Golden, LineFeedResultIsTheSameLines) {
+  const std::string Input = ReadFileBytes(GoldenDir / (GetParam() + ".pas"));
+  trellin::tRunOptions Options;
+  Options.DelphiSyntax = FirstLine(Input).find("[no delphi]") == std::string::npos;
+  std::string CrLf = trellin::ReformatText(Input, Options);
+  std::erase(CrLf, '\r');
+  Options.LineEnd = trellin::tLineEnd::Lf;
+  const std::string Lf = trellin::ReformatText(Input, Options);
+  EXPECT_EQ(CrLf, Lf) << FirstDifference(CrLf, Lf);
+}
+
 std::string CaseName(const testing::TestParamInfo<std::string>& Info) {
   std::string Name = Info.param;
   std::replace_if(
