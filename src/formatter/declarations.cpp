@@ -53,7 +53,7 @@ struct tPlainRun {
 /// is more than 256 tokens short of End: a token starts below column 256
 /// and moves the column on, so the line ends first.
 template <bool ToEnd>
-tPlainRun CopyPlainTokens(tPlainTextIndex Index, tPlainRun Run, std::uintptr_t ColBase,
+tPlainRun CopyPlainTokens(const tPlainTextIndex& Index, tPlainRun Run, std::uintptr_t ColBase,
                           const tToken* End) {
   const tToken* T = Run.T;
   char* At = Run.At;
@@ -249,7 +249,7 @@ void oFormater::CopyPlainConstRun(int& Depth) {
   // that the loop tests no room of its own.
   constexpr std::size_t LineRoom =
       256 * (1 + tPlainText::MaxSize) + HeldLineEnd.size() + HeldIndent.size() + 1;
-  const tPlainTextIndex Index = PlainTexts.Index(Tokens.Dict().Count());
+  const tPlainTextIndex& Index = PlainTexts.Index(Tokens.Dict().Count());
   // CurTok, 1-based, is the last token written; the run ends with the list
   // at the latest, so that CurTok stays on a token.
   const tToken* const End = FirstTok + TokCount;

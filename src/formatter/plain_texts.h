@@ -47,8 +47,7 @@ static_assert(tkLiteral < CodedKinds);
 /// needs no register for it.
 extern const std::array<tPlainText, 256 * CodedKinds> CodedPlainTexts;
 
-/// Where an entry's record is. Held by value in the copying loop, which
-/// keeps it in registers.
+/// Where an entry's record is.
 struct tPlainTextIndex {
   const tPlainText* Entries;
   std::uint32_t EntryCount;
@@ -68,12 +67,13 @@ struct tPlainTextIndex {
 class tPlainTexts {
 public:
   /// The index for a dictionary of Count entries; the entries' records are
-  /// made, all unknown, unless they are there. Inline, so that the index
-  /// lands in the loop's registers.
-  tPlainTextIndex Index(std::uint32_t Count) {
+  /// made, all unknown, unless they are there. Handed out by reference: the
+  /// loop has no registers to spare for it, and reads it as it compares.
+  const tPlainTextIndex& Index(std::uint32_t Count) {
     if (Entries.size() != Count)
       Entries.assign(Count, {});
-    return {Entries.data(), Count};
+    Current = {Entries.data(), Count};
+    return Current;
   }
   void clear() { Entries.clear(); }
   /// Fills the record of Entry, which is not Known, from Text, its text.
@@ -81,6 +81,7 @@ public:
 
 private:
   std::vector<tPlainText> Entries;
+  tPlainTextIndex Current{}; ///< what Index returns
 };
 
 } // namespace trellin
