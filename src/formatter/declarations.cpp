@@ -38,33 +38,33 @@ constexpr std::string_view HeldLineEnd = "\r\n";
 constexpr std::string_view HeldIndent = "                ";
 static_assert(HeldIndent.size() == TabGap[0] + 2);
 
-/// A line's run of plain tokens: the next token, the line's end and last
-/// character's class, and the open parentheses.
+/// A line's run of plain tokens: the next token, the line's column and
+/// last character's class, and the open parentheses.
 struct tPlainRun {
   const tToken* T;
-  char* At;
+  std::size_t Col;
   std::uint8_t LastClass;
   int Open;
 };
 
 /// Writes the tokens of Run while they are plain and their line goes on, up
 /// to the depth's end, End or the first token whose record is not known.
-/// The line's column is the address At less ColBase. Without ToEnd the run
-/// is more than 256 tokens short of End: a token starts below column 256
-/// and moves the column on, so the line ends first.
+/// The line's column Col is written at the address Base + Col: the column
+/// is all the loop counts. Without ToEnd the run is more than 256 tokens
+/// short of End: a token starts below column 256 and moves the column on,
+/// so the line ends first.
 template <bool ToEnd>
-tPlainRun CopyPlainTokens(const tPlainTextIndex& Index, tPlainRun Run, std::uintptr_t ColBase,
+tPlainRun CopyPlainTokens(const tPlainTextIndex& Index, tPlainRun Run, std::uintptr_t Base,
                           const tToken* End) {
   const tToken* T = Run.T;
-  char* At = Run.At;
+  std::size_t Col = Run.Col;
   std::uint8_t LastClass = Run.LastClass;
   int Open = Run.Open;
   do {
     if (ToEnd && T == End)
       break;
     const tPlainText& P = Index.Of(*T);
-    if (reinterpret_cast<std::uintptr_t>(At) >= ColBase + P.BreakColumn || T->HasComments)
-        [[unlikely]]
+    if (Col >= P.BreakColumn || T->HasComments) [[unlikely]]
       break;
     // Read before the text is stored, which the compiler cannot tell
     // apart from the record.
@@ -72,13 +72,13 @@ tPlainRun CopyPlainTokens(const tPlainTextIndex& Index, tPlainRun Run, std::uint
     const bool BlankBefore = (P.FirstJoins & LastClass) != 0;
     LastClass = P.LastClass;
     Open += P.DepthStep;
-    *At = ' ';
-    At += BlankBefore;
-    std::memcpy(At, P.Text, tPlainText::MaxSize);
-    At += Size;
+    *reinterpret_cast<char*>(Base + Col) = ' ';
+    Col += BlankBefore;
+    std::memcpy(reinterpret_cast<char*>(Base + Col), P.Text, tPlainText::MaxSize);
+    Col += Size;
     ++T;
   } while (Open > 0);
-  return {T, At, LastClass, Open};
+  return {T, Col, LastClass, Open};
 }
 
 } // namespace
@@ -254,43 +254,42 @@ void oFormater::CopyPlainConstRun(int& Depth) {
   // at the latest, so that CurTok stays on a token.
   const tToken* const End = FirstTok + TokCount;
   const tToken* const First = FirstTok + CurTok;
-  tPlainRun Run{First, nullptr, token_spacing::LastCharClass[static_cast<unsigned char>(LastChar)],
-                Depth};
   // Not wrapped in 8 bits: every token's break column is at most 256, so
   // the line's run ends before the column would wrap.
-  std::ptrdiff_t Col = Column;
+  tPlainRun Run{First, Column, token_spacing::LastCharClass[static_cast<unsigned char>(LastChar)],
+                Depth};
   // The lines the run ends stay in LineText up to LineStart.
   std::size_t LineStart = 0;
   const tToken* LineFirst = First;
+  char* At = nullptr;
   for (;;) {
-    Run.At = LineText.MakeRoom(LineRoom).At;
-    const std::uintptr_t ColBase = reinterpret_cast<std::uintptr_t>(Run.At) - Col;
-    Run = End - Run.T > 256 ? CopyPlainTokens<false>(Index, Run, ColBase, End)
-                            : CopyPlainTokens<true>(Index, Run, ColBase, End);
-    Col = static_cast<std::ptrdiff_t>(reinterpret_cast<std::uintptr_t>(Run.At) - ColBase);
+    At = LineText.MakeRoom(LineRoom).At;
+    const std::uintptr_t Base = reinterpret_cast<std::uintptr_t>(At) - Run.Col;
+    Run = End - Run.T > 256 ? CopyPlainTokens<false>(Index, Run, Base, End)
+                            : CopyPlainTokens<true>(Index, Run, Base, End);
+    At = reinterpret_cast<char*>(Base + Run.Col);
     if (Run.T == End || Run.Open <= 0 || Run.T->HasComments)
       break;
     const tPlainText& P = Index.Of(*Run.T);
     if (!P.Known) {
-      LineText.SetEnd(Run.At);
+      LineText.SetEnd(At);
       PlainTexts.Learn(Run.T->Entry, Tokens.GetText(*Run.T));
       continue;
     }
     // A plain token past its break column starts the next line; the others
     // are handed back, as is any token once the column wraps.
-    if (P.BreakColumn == 0 || Col > 0xFF)
+    if (P.BreakColumn == 0 || Run.Col > 0xFF)
       break;
-    Run.At = BreakHeldConstLine(Run.At, LineStart);
-    LineText.SetEnd(Run.At);
-    Col = HeldIndent.size();
+    LineText.SetEnd(BreakHeldConstLine(At, LineStart));
+    Run.Col = HeldIndent.size();
     Run.LastClass = token_spacing::LastCharClass[' '];
     LineFirst = Run.T;
   }
-  LineText.SetEnd(Run.At);
-  Column = static_cast<std::uint8_t>(Col);
+  LineText.SetEnd(At);
+  Column = static_cast<std::uint8_t>(Run.Col);
   if (Run.T != LineFirst) {
     // No text is empty, so the last one written ends the line.
-    LastChar = Run.At[-1];
+    LastChar = At[-1];
     AfterBlank = LastChar == ' ';
   }
   if (Run.T != First)
