@@ -32,11 +32,10 @@ bool BreaksBefore(std::uint8_t Column, const tToken& T) {
   return Column >= ConstBreakColumn(T);
 }
 
-/// What BreakHeldConstLine writes: NewLine's line end, and the blanks of
-/// AlignToTab(2) at a line's start.
-constexpr std::string_view HeldLineEnd = "\r\n";
-constexpr std::string_view HeldIndent = "                ";
-static_assert(HeldIndent.size() == TabGap[0] + 2);
+/// The blanks that AlignToTab(2) writes at a line's start, where a
+/// structured constant's lines after its first start.
+constexpr std::string_view ConstIndent = "                ";
+static_assert(ConstIndent.size() == TabGap[0] + 2);
 
 /// A line's run of plain tokens: the next token, the line's column and
 /// last character's class, and the open parentheses.
@@ -214,41 +213,26 @@ void oFormater::BreakConstLine() {
   AlignToTab(2);
 }
 
-char* oFormater::BreakHeldConstLine(char* At, std::size_t& LineStart) {
-  // What NewLine and AlignToTab(2) write and do, but for the line's text.
-  constexpr std::size_t HandOverSize = 2048;
-  std::memcpy(At, HeldLineEnd.data(), HeldLineEnd.size());
-  At += HeldLineEnd.size();
-  ++LineCount;
-  HangDepth = 0;
-  ReportProgress(-LineCount);
-  LineText.SetEnd(At);
-  if (LineText.size() >= HandOverSize) {
-    HandOverHeldLines(LineText.size());
-    At = LineText.MakeRoom(HeldIndent.size() + 1).At;
-  }
-  LineStart = LineText.size();
-  std::memcpy(At, HeldIndent.data(), HeldIndent.size());
+char* oFormater::BreakPlainConstLine(char* At) {
+  std::memcpy(At, LineBreak.data(), LineBreak.size());
+  LineText.SetEnd(At + LineBreak.size());
+  HoldLine();
+  // AlignToTab(2) at the line's start.
+  At = LineText.MakeRoom(ConstIndent.size() + 1).At;
+  std::memcpy(At, ConstIndent.data(), ConstIndent.size());
+  Column = ConstIndent.size();
   AfterBlank = true;
   LastChar = ' ';
-  return At + HeldIndent.size();
-}
-
-void oFormater::HandOverHeldLines(std::size_t LineStart) {
-  const std::string_view Held = LineText.View().substr(0, LineStart);
-  Out->Write(Held.substr(std::min(Flushed, Held.size())));
-  LineText.DropFront(LineStart);
-  Flushed = 0;
+  return At + ConstIndent.size();
 }
 
 void oFormater::CopyPlainConstRun(int& Depth) {
   // A token writes a blank and MaxSize characters, of which the ones past
   // its text are overwritten by the next; a byte of room stays past them.
-  // A line takes at most 256 tokens, and its end and the next line's
-  // indent follow them: the room for all that is made at its start, so
-  // that the loop tests no room of its own.
-  constexpr std::size_t LineRoom =
-      256 * (1 + tPlainText::MaxSize) + HeldLineEnd.size() + HeldIndent.size() + 1;
+  // A line takes at most 256 tokens, and its line end follows them: the
+  // room for all that is made at its start, so that the loop tests no room
+  // of its own.
+  constexpr std::size_t LineRoom = 256 * (1 + tPlainText::MaxSize) + LineBreak.size() + 1;
   const tPlainTextIndex& Index = PlainTexts.Index(Tokens.Dict().Count());
   // CurTok, 1-based, is the last token written; the run ends with the list
   // at the latest, so that CurTok stays on a token.
@@ -258,8 +242,6 @@ void oFormater::CopyPlainConstRun(int& Depth) {
   // the line's run ends before the column would wrap.
   tPlainRun Run{First, Column, token_spacing::LastCharClass[static_cast<unsigned char>(LastChar)],
                 Depth};
-  // The lines the run ends stay in LineText up to LineStart.
-  std::size_t LineStart = 0;
   const tToken* LineFirst = First;
   char* At = nullptr;
   for (;;) {
@@ -280,8 +262,8 @@ void oFormater::CopyPlainConstRun(int& Depth) {
     // are handed back, as is any token once the column wraps.
     if (P.BreakColumn == 0 || Run.Col > 0xFF)
       break;
-    LineText.SetEnd(BreakHeldConstLine(At, LineStart));
-    Run.Col = HeldIndent.size();
+    LineText.SetEnd(BreakPlainConstLine(At));
+    Run.Col = ConstIndent.size();
     Run.LastClass = token_spacing::LastCharClass[' '];
     LineFirst = Run.T;
   }
@@ -294,8 +276,6 @@ void oFormater::CopyPlainConstRun(int& Depth) {
   }
   if (Run.T != First)
     PrevKind = Run.T[-1].Kind;
-  if (LineStart > 0)
-    HandOverHeldLines(LineStart);
   CurTok = static_cast<std::int32_t>(Run.T - FirstTok);
   Depth = Run.Open;
 }

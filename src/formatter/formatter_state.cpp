@@ -64,14 +64,24 @@ void oFormater::FlushLine() {
 }
 
 void oFormater::NewLine() {
-  Out->WriteLine(LineText.View().substr(std::min(Flushed, LineText.size())));
+  LineText.Append(LineBreak);
+  HoldLine();
+}
+
+void oFormater::HoldLine() {
+  constexpr std::size_t HandOverSize = 2048;
   ++LineCount;
   Column = 0;
   HangDepth = 0;
   AfterBlank = false;
   LastChar = 0;
-  LineText.clear();
-  Flushed = 0;
+  if (LineText.size() >= HandOverSize) {
+    FlushLine();
+    LineText.clear();
+    Flushed = 0;
+  } else {
+    LineText.StartLine();
+  }
   ReportProgress(-LineCount);
 }
 

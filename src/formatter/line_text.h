@@ -46,14 +46,14 @@ public:
     return {Store.data() + Used, Store.data() + Store.size()};
   }
   void SetEnd(const char* End) { Used = static_cast<std::size_t>(End - Store.data()); }
-  void clear() { Used = 0; }
-  /// Drops the first n characters, moving the rest to the front.
-  void DropFront(std::size_t n) {
-    std::memmove(Store.data(), Store.data() + n, Used - n);
-    Used -= n;
-  }
+  void clear() { Used = LineStart = 0; }
+  /// Starts a new line at the end of the text, after the lines before it.
+  void StartLine() { LineStart = Used; }
   std::size_t size() const { return Used; }
+  /// The whole text, the lines before the current one too.
   std::string_view View() const { return {Store.data(), Used}; }
+  /// The current line: the text from StartLine on.
+  std::string_view Line() const { return View().substr(LineStart); }
 
 private:
   /// Texts up to this long are copied without a call.
@@ -101,6 +101,7 @@ private:
   static constexpr std::size_t MinSize = 256;
   std::string Store; ///< all of it is room; the text is its first Used bytes
   std::size_t Used = 0;
+  std::size_t LineStart = 0;
 };
 
 } // namespace trellin

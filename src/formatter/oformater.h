@@ -24,6 +24,9 @@ constexpr bool MarkInserted = false;
 /// Line width at which statement headers are wrapped.
 constexpr int HeaderWidth = 100;
 
+/// What ends every line; the output file turns it into its own line end.
+constexpr std::string_view LineBreak = "\r\n";
+
 /// One object reads, scans, parses and formats one file. Each rule lives in
 /// the source file named after its part of the layout: formatter_state.cpp
 /// (cursor, lookahead, emission), main_loop.cpp, statement_blocks.cpp,
@@ -54,9 +57,10 @@ private:
   const tToken* FirstTok = nullptr; ///< the list's first token, set by FormatAll
   std::uint32_t TokCount = 0;       ///< the list's length, set by FormatAll
   tTokText TokText;                 ///< text to write for the current token (never cut)
-  /// The text written on the current line so far (comments aside). It is
-  /// also the line's output buffer, so it is kept whole; whatever measures
-  /// it reads only its first 255 characters.
+  /// The text written on the current line so far (comments aside), after
+  /// the lines ended before it that have not gone to Out yet: it is also
+  /// the output buffer, so the line is kept whole, and whatever measures it
+  /// reads only its first 255 characters.
   tLineText LineText;
   tLineText HeaderLine;    ///< a statement header as FormatHeader measures it
   std::size_t Flushed = 0; ///< how much of LineText has gone to Out
@@ -145,6 +149,10 @@ private:
   /// Hands the part of LineText not yet written to Out.
   void FlushLine();
   void NewLine();
+  /// Ends the line whose line end LineText ends with: a new line starts,
+  /// and the lines held go to Out once they fill a few kilobytes. Lines are
+  /// handed over so, not one by one, since most are short.
+  void HoldLine();
   void EndLineIfAny();
   void WriteBlank() { WriteText(" "); }
   void Blank() {
@@ -300,14 +308,9 @@ private:
   void WriteConstValue();
   /// Ends a structured constant's line and indents the next one.
   void BreakConstLine();
-  /// BreakConstLine for CopyPlainConstRun at At, the line's end in
-  /// LineText, with room for the line end and the indent after it. The line
-  /// stays in LineText, line end and all, to go to Out with the next ones;
-  /// the lines from Flushed on are handed over once they fill a buffer.
-  /// Returns the new line's end, and where it starts in LineStart.
-  char* BreakHeldConstLine(char* At, std::size_t& LineStart);
-  /// Hands the lines that CopyPlainConstRun keeps before LineStart to Out.
-  void HandOverHeldLines(std::size_t LineStart);
+  /// BreakConstLine for CopyPlainConstRun at At, the end of LineText,
+  /// with room for the line end. Returns the new line's end.
+  char* BreakPlainConstLine(char* At);
   /// Writes the tokens after CurTok that WriteConstValue would write with
   /// nothing but their text and a joining blank, and its line breaks, while
   /// Depth stays open. Such runs fill most of a large table, so the line's

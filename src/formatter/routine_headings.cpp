@@ -115,7 +115,7 @@ void oFormater::FormatParamList() {
     } else if (T->Kind == tkSymbol) {
       EmitToken();
     } else {
-      if (LineText.View().find_first_not_of(' ') == std::string_view::npos)
+      if (LineText.Line().find_first_not_of(' ') == std::string_view::npos)
         WriteBlanks(2u * NameLevel);
       else
         Separate();

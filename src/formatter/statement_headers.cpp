@@ -99,7 +99,7 @@ void oFormater::FormatHeader(std::uint8_t Terminator) {
   // terminator, each after a blank unless it is tight; of that, only the
   // first MeasuredLimit characters count.
   HeaderLine.clear();
-  HeaderLine.Append(LineText.View().substr(0, MeasuredLimit));
+  HeaderLine.Append(LineText.Line().substr(0, MeasuredLimit));
   std::uint8_t Ands = 0, Ors = 0, Parens = 0;
   // The tokens after the current one, as PeekToken counts them.
   const tToken* const End = CurTok != 0 ? FirstTok + TokCount : FirstTok;
