@@ -198,8 +198,8 @@ void oFormater::CopyUntilSymbol(std::uint8_t Code) {
   // alone, and would load it again for every token.
   const bool FieldList = Section == 5;
   const bool SpacedColon = FieldList || Section == 2;
-  while (NextToken()) {
-    const tToken& T = *Cur();
+  while (const tToken* Next = StepToken()) {
+    const tToken& T = *Next;
     if (FieldList && T.IsReserved(rwEnd)) {
       // The END closes the field list: the main loop writes it.
       LoadToken();

@@ -226,19 +226,19 @@ void oFormater::FormatSymbol() {
 void oFormater::WriteParenGroup() {
   int Depth = 0;
   // The "(" comes loaded; the tokens after it are loaded as they are written.
+  const tToken* T = Cur();
   for (bool Loaded = true;; Loaded = false) {
-    const tToken& T = *Cur();
-    if (T.IsSymbol(syLParen))
+    if (T->IsSymbol(syLParen))
       ++Depth;
-    else if (T.IsSymbol(syRParen))
+    else if (T->IsSymbol(syRParen))
       --Depth;
     if (Column == 0)
       WriteIndent();
     if (Loaded)
       EmitToken();
     else
-      EmitNextLoaded(T);
-    if (Depth <= 0 || !NextToken())
+      EmitNextLoaded(*T);
+    if (Depth <= 0 || (T = StepToken()) == nullptr)
       return;
   }
 }

@@ -94,6 +94,18 @@ private:
     CurTok = static_cast<std::uint32_t>(CurTok) < TokCount ? CurTok + 1 : 0;
     return CurTok != 0;
   }
+  /// NextToken and then Cur, in one step for the loops that copy tokens:
+  /// the token moved to, or null at the end of the list.
+  const tToken* StepToken() {
+    if (CurTok == 0)
+      return nullptr;
+    if (static_cast<std::uint32_t>(CurTok) >= TokCount) {
+      CurTok = 0;
+      return nullptr;
+    }
+    // CurTok is 1-based: as a 0-based index it is the next token.
+    return &FirstTok[CurTok++];
+  }
   void LoadToken() {
     const tToken* T = Cur();
     TokText.Set(T != nullptr ? Tokens.GetText(*T) : std::string_view());
