@@ -1,7 +1,6 @@
 // Constant, variable and type declarations: one to a line, the name indented
 // and its sign aligned on a tab stop, long enumerations and structured
 // constants wrapped near the right margin.
-#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <string_view>
