@@ -1,5 +1,6 @@
 // Tests of the output line buffer: texts of every copy size, the blanks
-// around them, long texts, and growth past the first storage.
+// around them, long texts, growth past the first storage, and the lines
+// held before the current one.
 #include "formatter/line_text.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,21 @@ TEST(LineText, GrowsPastItsStorageAndClears) {
   Line.clear();
   Line.Append("q");
   EXPECT_EQ(Line.View(), "q");
+}
+
+// The lines before the current one stay in the text, which is what goes to
+// the file; what measures the line sees the current one alone.
+TEST(LineText, HoldsEndedLinesBeforeTheCurrentOne) {
+  tLineText Line;
+  Line.Append("ab\r\n");
+  Line.StartLine();
+  EXPECT_EQ(Line.Line(), "");
+  Line.Append(true, "cd", false);
+  EXPECT_EQ(Line.Line(), " cd");
+  EXPECT_EQ(Line.View(), "ab\r\n cd");
+  Line.clear();
+  Line.Append("e");
+  EXPECT_EQ(Line.Line(), "e");
 }
 
 } // namespace
