@@ -53,7 +53,14 @@ static_assert(sizeof(tKnownWord) == 32, "two records to a cache line");
 
 class tWordCache {
 public:
+  /// Takes over the table storage that the last cache of this thread left
+  /// behind, and leaves its own for the next one: a run over many files
+  /// then touches fresh memory only for a file with more words than the
+  /// files before it.
   tWordCache();
+  ~tWordCache();
+  tWordCache(const tWordCache&) = delete;
+  tWordCache& operator=(const tWordCache&) = delete;
 
   /// The record of Key, which must not be 0 long, when the cache holds it;
   /// null otherwise. Valid until the next Find.
