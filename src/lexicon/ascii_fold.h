@@ -41,23 +41,23 @@ constexpr std::uint64_t FoldChunk(std::uint64_t X) {
 }
 static_assert(FoldChunk(0x607a617b5a41e9f7u) == 0x605a417b5a41e9f7u);
 
-/// FoldChunk of a chunk of a name or number. Below 128, the bytes with bits
-/// 6 and 5 set are the lower-case letters and ` { | } ~ DEL, which no name or
-/// number holds: a test of bit 6 and bit 7 stands for the range test.
+/// FoldChunk of a chunk of a name or number. The bytes with bits 6 and 5
+/// set are the lower-case letters, ` { | } ~ DEL and the bytes from 0xe0 on,
+/// which no name or number holds: a test of bit 6 stands for the range test.
 constexpr std::uint64_t FoldNameChunk(std::uint64_t X) {
   constexpr std::uint64_t Bit5s = 0x2020202020202020u;
-  return X & ~(X >> 1 & ~(X >> 2) & Bit5s); // bit 6 set and bit 7 clear
+  return X & ~(X >> 1 & Bit5s); // bit 5 goes where bit 6 is set
 }
 
 // FoldNameChunk folds every byte as FoldChar does, except the ones it leaves
 // out.
 constexpr bool FoldsAllButNonNameBytes() {
   for (unsigned B = 0; B < 256; ++B) {
-    const bool NonName = B == '`' || (B >= '{' && B <= 127);
+    const bool NonName = B == '`' || (B >= '{' && B <= 127) || B >= 0xe0;
     if (NonName == (FoldNameChunk(B) == static_cast<unsigned char>(FoldChar(static_cast<char>(B)))))
       return false;
   }
-  return FoldNameChunk(0x607a617b5a41e9f7u) == 0x405a415b5a41e9f7u;
+  return FoldNameChunk(0x607a617b5a41e9f7u) == 0x405a415b5a41c9d7u;
 }
 static_assert(FoldsAllButNonNameBytes());
 

@@ -1,15 +1,21 @@
-// The word cache: an open-addressing table of folded keys, kept at most half
-// full so that a probe mostly ends at its first slot.
+// The word cache: an open-addressing table of folded keys, kept at most a
+// quarter full so that a probe nearly always ends at its first slot.
 #include "lexicon/word_cache.h"
 
 #include <bit>
 
+#include "app/spare_storage.h"
+
 namespace trellin {
 namespace {
 
-constexpr std::size_t InitialSlots = 512;
-/// A source rarely has more distinct words; the table stays at 2 MB.
+/// Room for the words of most source files.
+constexpr std::size_t InitialSlots = 1024;
+/// A source rarely has more distinct words; the table stays at 4 MB.
 constexpr std::size_t MostWords = std::size_t{1} << 15;
+
+/// The use of the storage of a table that has grown.
+struct tOutgrownSlots;
 
 /// A fresh record of Key, classified by the word tables.
 tKnownWord RecordOf(const tFoldedWord& Key) {
@@ -24,16 +30,21 @@ tKnownWord RecordOf(const tFoldedWord& Key) {
 } // namespace
 
 tWordCache::tWordCache() {
+  TakeSpare<tWordCache>(Slots);
   Slots.resize(InitialSlots);
   Mask = InitialSlots - 1;
   Shift = 64 - std::countr_zero(InitialSlots);
+}
+
+tWordCache::~tWordCache() {
+  KeepSpare<tWordCache>(Slots);
 }
 
 tKnownWord& tWordCache::Add(std::uint64_t Lo, std::uint64_t Hi, std::uint8_t Length) {
   const tFoldedWord Key{Lo, Hi, Length};
   if (Used == MostWords)
     return Uncached = RecordOf(Key);
-  if ((Used + 1) * 2 > Slots.size())
+  if ((Used + 1) * 4 > Slots.size())
     Grow();
   std::size_t I = Home(Key);
   while (Slots[I].Length != 0)
@@ -43,8 +54,10 @@ tKnownWord& tWordCache::Add(std::uint64_t Lo, std::uint64_t Hi, std::uint8_t Len
 }
 
 void tWordCache::Grow() {
-  std::vector<tKnownWord> Old(Slots.size() * 2);
+  std::vector<tKnownWord> Old;
+  TakeSpare<tOutgrownSlots>(Old);
   Old.swap(Slots);
+  Slots.resize(Old.size() * 2);
   Mask = Slots.size() - 1;
   --Shift;
   for (const tKnownWord& W : Old) {
@@ -55,6 +68,7 @@ void tWordCache::Grow() {
       I = (I + 1) & Mask;
     Slots[I] = W;
   }
+  KeepSpare<tOutgrownSlots>(Old);
 }
 
 } // namespace trellin

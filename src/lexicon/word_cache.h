@@ -53,20 +53,30 @@ static_assert(sizeof(tKnownWord) == 32, "two records to a cache line");
 
 class tWordCache {
 public:
+  /// Takes over the table storage that the last cache of this thread left
+  /// behind, and leaves its own for the next one: a run over many files
+  /// then touches fresh memory only for a file with more words than the
+  /// files before it.
   tWordCache();
+  ~tWordCache();
+  tWordCache(const tWordCache&) = delete;
+  tWordCache& operator=(const tWordCache&) = delete;
 
-  /// The record of Key, which must not be 0 long, when the cache holds it;
-  /// null otherwise. Valid until the next Find.
+  /// The record of Key, the key of a text without NUL bytes, which must not
+  /// be 0 long, when the cache holds it; null otherwise. Valid until the
+  /// next Find.
   tKnownWord* Lookup(const tFoldedWord& Key) {
     for (std::size_t I = Home(Key);; I = (I + 1) & Mask) {
       tKnownWord& W = Slots[I];
-      if (W.Lo == Key.Lo && W.Hi == Key.Hi && W.Length == Key.Length)
+      // Folding leaves no byte of such a text 0: the zero bytes of its key
+      // are the ones past its end, and tell its length.
+      if (W.Lo == Key.Lo && W.Hi == Key.Hi)
         return &W;
       if (W.Length == 0)
         return nullptr;
     }
   }
-  /// The record of Key, which must not be 0 long; a key seen for the first
+  /// The record of Key, which Lookup could take; a key seen for the first
   /// time is entered with its word table and code, or, once the cache holds
   /// its most, given a record of its own that no later Find returns. Valid
   /// until the next Find.

@@ -43,9 +43,11 @@ public:
   /// ReportProgress(Lines), for the events of the scan: the count of lines
   /// read is never negative.
   void ReportReading() {
-    if (IsQuiet(Lines))
+    // Most events see the count that the event before them saw, which had
+    // nothing more to report.
+    if (Lines == LinesHeard)
       return;
-    ReportProgressNow(Lines);
+    ReportReadingNow();
   }
 
   TProgressEvent OnProgress;
@@ -101,6 +103,11 @@ private:
   /// Whether a count N is too soon for a report: 1 starts a phase.
   static bool IsQuiet(std::int64_t N) { return N != 1 && N < QuietBelow; }
   void ReportProgressNow(std::int32_t Count);
+  [[gnu::noinline]] void ReportReadingNow();
+
+  /// The count of lines that ReportReading last found nothing to report
+  /// for; -1 once a report may have changed that.
+  std::int32_t LinesHeard = -1;
 
   // DoWord and DoNumber of a lexeme whose key {Lo, Hi, Length} has no
   // settled token: one seen for the first time or too long, ASM, INLINE, or

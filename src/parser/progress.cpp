@@ -19,9 +19,16 @@ void SetLastProgress(std::int32_t N) {
 
 } // namespace
 
+void oPParser::ReportReadingNow() {
+  LinesHeard = Lines;
+  if (!IsQuiet(Lines))
+    ReportProgressNow(Lines);
+}
+
 void oPParser::ReportProgressNow(std::int32_t Count) {
   if constexpr (!ProgressEnabled && !ProgressEnabled2)
     return;
+  LinesHeard = -1;                 // the next count read is looked at afresh
   if (Count == 1 || Count == -1) { // the start of a phase
     SetLastProgress(0);
     return;

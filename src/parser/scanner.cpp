@@ -296,8 +296,10 @@ void oParser::ScanPlain() {
   const auto Plainly = [End](const char* Next) {
     return Next < End && LeadOf(*Next) != tLead::Special;
   };
-  // Layout is dispatched on as a lexeme is: most lexemes follow another at
-  // once, or one blank.
+  // Most lexemes follow another at once, or one blank, which is passed
+  // before the dispatch; other layout is dispatched on as a lexeme is.
+  if (*P == ' ' && ++P == End)
+    return LeaveTo(View, P);
   for (;;) {
     const auto Length = [P](const char* Past) { return static_cast<std::size_t>(Past - P); };
     const char* Q = P + 1;

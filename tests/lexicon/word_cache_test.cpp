@@ -44,5 +44,23 @@ TEST(WordCache, RecordsSurviveGrowth) {
   EXPECT_EQ(Cache.Find(FoldWord("end")).Code, rwEnd);
 }
 
+TEST(WordCache, ACacheAfterAnotherKnowsNoneOfItsWords) {
+  // Each cache takes over the storage that the one before it left, grown or
+  // not.
+  const auto NameOf = [](int I) { return "Old" + std::to_string(I); };
+  for (const int Count : {100, 3000}) {
+    {
+      tWordCache First;
+      for (int I = 0; I < Count; ++I)
+        First.Find(FoldWord(NameOf(I))).Entry = static_cast<std::uint32_t>(I);
+    }
+    tWordCache Second;
+    for (int I = 0; I < Count; ++I)
+      ASSERT_EQ(Second.Lookup(FoldWord(NameOf(I))), nullptr) << Count << " " << NameOf(I);
+    EXPECT_EQ(Second.Find(FoldWord(NameOf(5))).Entry, tKnownWord::NoEntry);
+    EXPECT_EQ(Second.Find(FoldWord("begin")).Code, rwBegin);
+  }
+}
+
 } // namespace
 } // namespace trellin
