@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "app/file_steps.h"
+#include "app/freed_memory.h"
 #include "app/io_error.h"
 #include "app/run_lock.h"
 #include "app/spare_storage.h"
@@ -59,6 +60,7 @@ void FormatInto(std::string Source, const std::string& ScanName, const tRunOptio
     Formater.ReportProgress(-1);
     Formater.FormatAll();
     OutFile.Close();
+    KeepFreedMemory();
   } catch (...) {
     OutFile.Abandon();
     throw;
