@@ -60,7 +60,6 @@ void FormatInto(std::string Source, const std::string& ScanName, const tRunOptio
     Formater.ReportProgress(-1);
     Formater.FormatAll();
     OutFile.Close();
-    KeepFreedMemory();
   } catch (...) {
     OutFile.Abandon();
     throw;
@@ -111,6 +110,7 @@ void ReformatFile(const std::string& Name, const tRunOptions& Options,
   std::string BakName = Lock.SourceName();
   MakeBackup(BakName, Lock.BackupOpened());
   FormatInto(ReadBackup(Lock), BakName, Options, Progress, [] { OutFile.Rewrite(); });
+  KeepFreedMemory();
 }
 
 std::string ReformatText(std::string_view Source, const tRunOptions& Options) {
