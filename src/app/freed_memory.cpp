@@ -2,7 +2,6 @@
 #include "app/freed_memory.h"
 
 #include <climits>
-#include <cstddef>
 #include <malloc.h>
 
 namespace trellin {
@@ -16,10 +15,12 @@ namespace {
 constexpr int HeapUpTo = 32 << 20;
 
 bool SetKeeping() {
+#if defined(M_MMAP_THRESHOLD) && defined(M_TRIM_THRESHOLD)
   // Fixing either value also stops the allocator from adjusting them as it
   // goes: the heap keeps what it has and never shrinks.
   ::mallopt(M_MMAP_THRESHOLD, HeapUpTo);
   ::mallopt(M_TRIM_THRESHOLD, INT_MAX);
+#endif
   return true;
 }
 
