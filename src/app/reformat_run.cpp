@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "app/file_steps.h"
+#include "app/freed_memory.h"
 #include "app/io_error.h"
 #include "app/run_lock.h"
 #include "app/spare_storage.h"
@@ -109,6 +110,7 @@ void ReformatFile(const std::string& Name, const tRunOptions& Options,
   std::string BakName = Lock.SourceName();
   MakeBackup(BakName, Lock.BackupOpened());
   FormatInto(ReadBackup(Lock), BakName, Options, Progress, [] { OutFile.Rewrite(); });
+  KeepFreedMemory();
 }
 
 std::string ReformatText(std::string_view Source, const tRunOptions& Options) {

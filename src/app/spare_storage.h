@@ -7,9 +7,12 @@
 
 namespace trellin {
 
-/// Containers holding more than this are let go: keeping them would hold on
-/// to the memory of one huge file long after its run.
-constexpr std::size_t MaxSpareBytes = std::size_t{64} << 20;
+/// A text released while its run goes on is let go when it holds more than
+/// this, so that it does not add to the peak of the stages after the scan.
+/// What a run leaves once it is over is kept whatever its size: the run's
+/// peak held it already, and the next large file reuses its pages instead
+/// of having the kernel fault in and clear fresh ones.
+constexpr std::size_t MaxSpareTextBytes = std::size_t{64} << 20;
 
 /// The spare storage of one use (Tag) of one container type on this thread.
 template <typename Tag, typename Container> Container& SpareStorage() {
@@ -26,11 +29,10 @@ template <typename Tag, typename Container> void TakeSpare(Container& C) {
 }
 
 /// Keeps the storage of C, emptied, for the next TakeSpare of its use, when
-/// it is larger than what is kept and not too large to keep.
+/// it is larger than what is kept; called at the end of a run.
 template <typename Tag, typename Container> void KeepSpare(Container& C) {
   Container& Spare = SpareStorage<Tag, Container>();
-  if (C.capacity() <= Spare.capacity() ||
-      C.capacity() * sizeof(typename Container::value_type) > MaxSpareBytes)
+  if (C.capacity() <= Spare.capacity())
     return;
   C.clear();
   C.swap(Spare);

@@ -26,7 +26,7 @@ inline void TakeTextSpare(std::string& Text, std::size_t Size) {
 /// when it is larger than what is kept and not too large to keep.
 inline void KeepTextSpare(std::string& Text) {
   std::string& Spare = SpareStorage<tSourceTextSpare, std::string>();
-  if (Text.capacity() <= Spare.capacity() || Text.capacity() > MaxSpareBytes)
+  if (Text.capacity() <= Spare.capacity() || Text.capacity() > MaxSpareTextBytes)
     return;
   Text.swap(Spare);
 }
