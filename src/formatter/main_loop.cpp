@@ -23,7 +23,7 @@ void oFormater::FormatAll() {
   TokCount = static_cast<std::uint32_t>(Tokens.Count());
   CurTok = TokCount > 0 ? 1 : 0;
   TokText.clear();
-  LineText.clear();
+  LineText.TakeSpare();
   PlainTexts.clear();
   Flushed = 0;
   BlockStack.Clear();
@@ -49,6 +49,7 @@ void oFormater::FormatAll() {
       NextToken();
   }
   FlushLine();
+  LineText.KeepSpare();
   Names.Done();
 }
 
