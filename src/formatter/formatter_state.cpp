@@ -56,13 +56,6 @@ std::uint8_t oFormater::IndentLevel() const {
   return static_cast<std::uint8_t>(BlockDepth + CaseDepth + HangDepth + DeclLevel + RepeatDepth);
 }
 
-void oFormater::FlushLine() {
-  if (Flushed < LineText.size()) {
-    Out->Write(LineText.View().substr(Flushed));
-    Flushed = LineText.size();
-  }
-}
-
 void oFormater::NewLine() {
   LineText.Append(LineBreak);
   HoldLine();
@@ -78,7 +71,6 @@ void oFormater::HoldLine() {
   if (LineText.size() >= HandOverSize) {
     FlushLine();
     LineText.clear();
-    Flushed = 0;
   } else {
     LineText.StartLine();
   }

@@ -17,15 +17,14 @@ void oFormater::FormatAll() {
   BlankLineDone = AfterBlank = false;
   LineCount = 0;
   LastChar = 0;
-  Out = &OutFile;
   Names.Done();
   FirstTok = Tokens.First();
   TokCount = static_cast<std::uint32_t>(Tokens.Count());
   CurTok = TokCount > 0 ? 1 : 0;
   TokText.clear();
   LineText.TakeSpare();
+  LineText.WriteTo(&OutFile);
   PlainTexts.clear();
-  Flushed = 0;
   BlockStack.Clear();
   CloseStack.Clear();
   WordCode = LoopWord = 0;

@@ -58,15 +58,13 @@ private:
   std::uint32_t TokCount = 0;       ///< the list's length, set by FormatAll
   tTokText TokText;                 ///< text to write for the current token (never cut)
   /// The text written on the current line so far (comments aside), after
-  /// the lines ended before it that have not gone to Out yet: it is also
-  /// the output buffer, so the line is kept whole, and whatever measures it
-  /// reads only its first 255 characters.
+  /// the lines ended before it that have not gone to the output file yet: it is also
+  /// the output buffer. Whatever measures the line reads only its first 255
+  /// characters, which is all a long line keeps of what went to the file.
   tLineText LineText;
-  tLineText HeaderLine;    ///< a statement header as FormatHeader measures it
-  std::size_t Flushed = 0; ///< how much of LineText has gone to Out
-  char LastChar = 0;       ///< last character written on the current line; 0 at its start
-  tPlainTexts PlainTexts;  ///< what CopyPlainConstRun writes tokens with
-  tOutFile* Out = nullptr; ///< OutFile of the run, looked up once
+  tLineText HeaderLine;   ///< a statement header as FormatHeader measures it
+  char LastChar = 0;      ///< last character written on the current line; 0 at its start
+  tPlainTexts PlainTexts; ///< what CopyPlainConstRun writes tokens with
 
   // Block state shared by the statement rules.
   tCharStack BlockStack; ///< open blocks, newest on top
@@ -158,11 +156,11 @@ private:
         Last = ' ';
     }
   }
-  /// Hands the part of LineText not yet written to Out.
-  void FlushLine();
+  /// Hands the part of LineText not yet written to the output file.
+  void FlushLine() { LineText.Flush(); }
   void NewLine();
   /// Ends the line whose line end LineText ends with: a new line starts,
-  /// and the lines held go to Out once they fill a few kilobytes. Lines are
+  /// and the lines held go to the output file once they fill a few kilobytes. Lines are
   /// handed over so, not one by one, since most are short.
   void HoldLine();
   void EndLineIfAny();

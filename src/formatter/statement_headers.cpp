@@ -11,6 +11,7 @@ namespace trellin {
 namespace {
 
 constexpr std::size_t MeasuredLimit = 255;
+static_assert(MeasuredLimit <= tLineText::HeadSize, "a long line keeps only its head");
 /// Tokens that the measured line joins without a blank before them.
 constexpr tCodeSet TightSymbols =
     CodeSet({syComma, syLBracket, syLParen, syMinus, syPeriod, syCaret, syRBracket, syRParen});

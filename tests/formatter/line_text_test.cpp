@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "output/out_file.h"
+
 namespace trellin {
 namespace {
 
@@ -92,6 +94,33 @@ TEST(LineText, NextRunTakesTheStorageKeptAndStartsEmpty) {
   Next.Append(true, "b", false);
   EXPECT_EQ(Next.View(), " b");
   EXPECT_EQ(Next.View().data(), Kept);
+}
+
+// A long line goes to the file in pieces as it grows: the file gets every
+// byte in order, and the line keeps its head for what measures it. A line of
+// blanks alone is kept whole, as whether it holds more than blanks is asked.
+TEST(LineText, LongLineGoesToTheFileInPiecesAndKeepsItsHead) {
+  for (const bool BlankHead : {false, true}) {
+    tOutFile File;
+    File.RewriteToMemory();
+    tLineText Line;
+    Line.WriteTo(&File);
+    Line.Append("held\r\n");
+    Line.StartLine();
+    const std::string Lead = BlankHead ? std::string(tLineText::HeadSize, ' ') : "a";
+    Line.Append(Lead);
+    std::string Expected = "held\r\n" + Lead;
+    for (std::size_t I = 0; Expected.size() < 3 * tLineText::SpillFrom; ++I) {
+      const std::string Piece = std::to_string(I);
+      Line.Append(true, Piece, false);
+      Expected += " " + Piece;
+    }
+    EXPECT_EQ(Line.Line().substr(0, tLineText::HeadSize), Expected.substr(6, tLineText::HeadSize));
+    EXPECT_EQ(Line.Line().size() < 2 * tLineText::SpillFrom, !BlankHead);
+    Line.Flush();
+    File.Close();
+    EXPECT_EQ(File.TakeText(), Expected) << "blank head " << BlankHead;
+  }
 }
 
 } // namespace
