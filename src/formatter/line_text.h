@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/spare_storage.h"
 #include "output/out_file.h"
 
 namespace trellin {
@@ -69,19 +68,6 @@ public:
   }
   void SetEnd(const char* End) { Used = static_cast<std::size_t>(End - Store.data()); }
   void clear() { Used = LineStart = Flushed = 0; }
-  /// clear on the storage that the last run on this thread kept, when that
-  /// is larger: a line of many megabytes then grows in pages the run before
-  /// faulted in already, instead of fresh ones that the allocator maps
-  /// apart and hands back.
-  void TakeSpare() {
-    trellin::TakeSpare<tLineText>(Store);
-    clear();
-  }
-  /// Keeps the storage for the next run's TakeSpare; at the end of a run.
-  void KeepSpare() {
-    clear();
-    trellin::KeepSpare<tLineText>(Store);
-  }
   /// Starts a new line at the end of the text, after the lines before it.
   void StartLine() { LineStart = Used; }
   std::size_t size() const { return Used; }

@@ -22,7 +22,7 @@ void oFormater::FormatAll() {
   TokCount = static_cast<std::uint32_t>(Tokens.Count());
   CurTok = TokCount > 0 ? 1 : 0;
   TokText.clear();
-  LineText.TakeSpare();
+  LineText.clear();
   LineText.WriteTo(&OutFile);
   PlainTexts.clear();
   BlockStack.Clear();
@@ -48,7 +48,6 @@ void oFormater::FormatAll() {
       NextToken();
   }
   FlushLine();
-  LineText.KeepSpare();
   Names.Done();
 }
 

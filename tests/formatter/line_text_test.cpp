@@ -74,28 +74,6 @@ TEST(LineText, HoldsEndedLinesBeforeTheCurrentOne) {
   EXPECT_EQ(Line.Line(), "e");
 }
 
-// A run's storage goes to the next run on the thread: that one starts empty
-// on the same memory, and a short run between them hands it on.
-TEST(LineText, NextRunTakesTheStorageKeptAndStartsEmpty) {
-  tLineText Long;
-  Long.TakeSpare();
-  Long.Append(std::string(100000, 'a'));
-  Long.StartLine();
-  const char* const Kept = Long.View().data();
-  Long.KeepSpare();
-  tLineText Short;
-  Short.TakeSpare();
-  Short.Append("q");
-  Short.KeepSpare();
-  tLineText Next;
-  Next.TakeSpare();
-  EXPECT_EQ(Next.View(), "");
-  EXPECT_EQ(Next.Line(), "");
-  Next.Append(true, "b", false);
-  EXPECT_EQ(Next.View(), " b");
-  EXPECT_EQ(Next.View().data(), Kept);
-}
-
 // A long line goes to the file in pieces as it grows: the file gets every
 // byte in order, and the line keeps its head for what measures it. A line of
 // blanks alone is kept whole, as whether it holds more than blanks is asked.
