@@ -56,6 +56,10 @@ std::uint8_t oFormater::IndentLevel() const {
   return static_cast<std::uint8_t>(BlockDepth + CaseDepth + HangDepth + DeclLevel + RepeatDepth);
 }
 
+void oFormater::FlushLine() {
+  LineText.Flush();
+}
+
 void oFormater::NewLine() {
   LineText.Append(LineBreak);
   HoldLine();

@@ -156,8 +156,10 @@ private:
         Last = ' ';
     }
   }
-  /// Hands the part of LineText not yet written to the output file.
-  void FlushLine() { LineText.Flush(); }
+  /// Hands the part of LineText not yet written to the output file. Out of
+  /// line, so that HoldLine, called for every line, saves no registers for
+  /// the rare hand-over.
+  [[gnu::noinline]] void FlushLine();
   void NewLine();
   /// Ends the line whose line end LineText ends with: a new line starts,
   /// and the lines held go to the output file once they fill a few kilobytes. Lines are
