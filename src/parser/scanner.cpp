@@ -138,18 +138,43 @@ int LeadingOut(__m128i Out) {
 }
 #endif
 
-/// Where the letters, digits and "_" from P on stop, End at the latest.
-const char* PastWordChars(const char* P, const char* End) {
 #if defined(__SSE2__)
-  for (; End - P >= 16; P += 16) {
-    const __m128i Bytes = SixteenAt(P);
-    const __m128i Letters = InRange(_mm_or_si128(Bytes, _mm_set1_epi8(0x20)), 'a', 26);
-    const __m128i Digits = InRange(Bytes, '0', 10);
-    const __m128i Underscores = _mm_cmpeq_epi8(Bytes, _mm_set1_epi8('_'));
-    if (const int Run = LeadingIn(_mm_or_si128(_mm_or_si128(Letters, Digits), Underscores));
-        Run < 16)
+/// Which of the sixteen bytes at P are letters, digits or "_".
+__m128i WordBytes(const char* P) {
+  const __m128i Bytes = SixteenAt(P);
+  const __m128i Letters = InRange(_mm_or_si128(Bytes, _mm_set1_epi8(0x20)), 'a', 26);
+  const __m128i Digits = InRange(Bytes, '0', 10);
+  const __m128i Underscores = _mm_cmpeq_epi8(Bytes, _mm_set1_epi8('_'));
+  return _mm_or_si128(_mm_or_si128(Letters, Digits), Underscores);
+}
+#endif
+
+/// PastWordChars from P on, which holds only word characters before it.
+[[gnu::noinline]] const char* PastLongWordChars(const char* P, const char* End);
+
+/// Where the letters, digits and "_" from P on stop, End at the latest.
+inline const char* PastWordChars(const char* P, const char* End) {
+#if defined(__SSE2__)
+  // Most words end within sixteen bytes. Tested once outside a loop, the
+  // constants come straight from memory: kept in registers, they would be
+  // loaded again for every word, as the events between words leave no
+  // vector register standing.
+  if (End - P >= 16) {
+    if (const int Run = LeadingIn(WordBytes(P)); Run < 16)
       return P + Run;
+    return PastLongWordChars(P + 16, End);
   }
+#endif
+  while (P < End && WordChars[static_cast<unsigned char>(*P)])
+    ++P;
+  return P;
+}
+
+const char* PastLongWordChars(const char* P, const char* End) {
+#if defined(__SSE2__)
+  for (; End - P >= 16; P += 16)
+    if (const int Run = LeadingIn(WordBytes(P)); Run < 16)
+      return P + Run;
 #endif
   while (P < End && WordChars[static_cast<unsigned char>(*P)])
     ++P;
