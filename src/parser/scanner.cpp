@@ -36,22 +36,16 @@ bool EndsWithStarParen(const std::string& S) {
   return S.size() >= 2 && S[S.size() - 2] == '*' && S.back() == ')';
 }
 
-// The runs of characters that the scanner takes from the reader in one go. A
-// run stops before a carriage return or a Ctrl-Z all the same; leaving them
-// out of the sets lets the reader test each byte once.
-template <typename Pred> constexpr tByteSet RunSet(Pred InRun) {
-  return ByteSetOf([InRun](char Ch) { return Ch != '\r' && Ch != '\x1a' && InRun(Ch); });
-}
-
-constexpr tByteSet WordChars = RunSet([](char Ch) { return IsWordChar(FoldChar(Ch)); });
-constexpr tByteSet Digits = RunSet(IsDigit);
-constexpr tByteSet HexDigits = RunSet(IsHexDigit);
+// The runs of characters that the scanner takes from the reader in one go.
+constexpr tByteSet WordChars = RunSetOf([](char Ch) { return IsWordChar(FoldChar(Ch)); });
+constexpr tByteSet Digits = RunSetOf(IsDigit);
+constexpr tByteSet HexDigits = RunSetOf(IsHexDigit);
 /// The plain bytes after the digits of a number that end it for certain.
 constexpr tByteSet NumberEnds =
-    RunSet([](char Ch) { return EndsNumber(static_cast<unsigned char>(Ch)); });
+    RunSetOf([](char Ch) { return EndsNumber(static_cast<unsigned char>(Ch)); });
 /// The characters that Scan hands to DoOtherChar: none starts a lexeme.
 constexpr std::string_view LexemeStarts = "+-*/=^,;[])@({:><.$#'";
-constexpr tByteSet OtherChars = RunSet([](char Ch) {
+constexpr tByteSet OtherChars = RunSetOf([](char Ch) {
   return !IsWordChar(FoldChar(Ch)) && LexemeStarts.find(Ch) == LexemeStarts.npos;
 });
 /// What a character starts, as Scan dispatches on it.
@@ -211,9 +205,9 @@ const char* PastAllBut(const char* P, const char* End, char Stop) {
   return P;
 }
 
-constexpr tByteSet NotBrace = RunSet([](char Ch) { return Ch != '}'; });
-constexpr tByteSet NotStar = RunSet([](char Ch) { return Ch != '*'; });
-constexpr tByteSet NotQuote = RunSet([](char Ch) { return Ch != '\''; });
+constexpr tByteSet NotBrace = RunSetOf([](char Ch) { return Ch != '}'; });
+constexpr tByteSet NotStar = RunSetOf([](char Ch) { return Ch != '*'; });
+constexpr tByteSet NotQuote = RunSetOf([](char Ch) { return Ch != '\''; });
 
 } // namespace
 
