@@ -311,7 +311,9 @@ void oParser::ScanPlain() {
                                                                 const char* P) {
   const char* const End = View.End;
   // A lexeme that lies whole before End, with a plain byte after it, is
-  // raised in place; any other is left to GetChar and ScanFrom.
+  // raised in place; any other is left to GetChar and ScanFrom. Its bytes
+  // are passed without setting LastChar, which no event reads: the next
+  // delivery sets it, as after LeaveTo.
   const auto Plainly = [End](const char* Next) {
     return Next < End && LeadOf(*Next) != tLead::Special;
   };
@@ -336,14 +338,14 @@ void oParser::ScanPlain() {
     case tLead::Symbol:
       if (Q == End)
         break;
-      TakePlainTo(View, Q);
+      PassPlainTo(View, Q);
       DoSymbol(std::string_view(P, 1));
       return Q;
     case tLead::Word:
       Q = PastWordChars(Q, End);
       if (!Plainly(Q))
         break;
-      TakePlainTo(View, Q);
+      PassPlainTo(View, Q);
       WordStart = View.PositionOf(P);
       DoWord(std::string_view(P, Length(Q)));
       return Q;
@@ -353,19 +355,19 @@ void oParser::ScanPlain() {
         ++Q;
       if (Q >= End || !NumberEnds[static_cast<unsigned char>(*Q)])
         break;
-      TakePlainTo(View, Q);
+      PassPlainTo(View, Q);
       DoNumber(std::string_view(P, Length(Q)));
       return Q;
     case tLead::PairSymbol:
       if (!Plainly(Q) || (Joins(*P, *Q) && ++Q == End))
         break;
-      TakePlainTo(View, Q);
+      PassPlainTo(View, Q);
       DoSymbol(std::string_view(P, Length(Q)));
       return Q;
     case tLead::Paren:
       if (!Plainly(Q) || *Q == '*')
         break;
-      TakePlainTo(View, Q);
+      PassPlainTo(View, Q);
       DoSymbol("(");
       return Q;
     case tLead::Brace:
