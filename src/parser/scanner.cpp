@@ -371,6 +371,9 @@ void oParser::ScanPlain() {
       DoSymbol("(");
       return Q;
     case tLead::Brace:
+      if (const char* Past = RaiseBraceInPlace(View, P))
+        return Past;
+      break;
     case tLead::HexNumber:
     case tLead::CharCode:
     case tLead::Quote:
@@ -386,6 +389,20 @@ void oParser::ScanPlain() {
     }
     return LeaveTo(View, P);
   }
+}
+
+const char* oParser::RaiseBraceInPlace(const tPlainView& View, const char* P) {
+  const char* const Q = P + 1;
+  const char* const Close = PastAllBut(Q, View.End, '}');
+  if (Close == View.End || *Close != '}' || Close + 1 == View.End)
+    return nullptr;
+  const char* const Past = Close + 1;
+  PassPlainTo(View, Past);
+  if (*Q == '$')
+    DoDirective(std::string_view(P, static_cast<std::size_t>(Past - P)));
+  else if (Q != Close) // "{}" is dropped without an event
+    DoComment(View.PositionOf(P), View.PositionOf(Past));
+  return Past;
 }
 
 const char* oParser::LeaveTo(const tPlainView& View, const char* P) {
