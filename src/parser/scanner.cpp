@@ -375,6 +375,14 @@ void oParser::ScanPlain() {
         return Past;
       break;
     case tLead::HexNumber:
+      // As the digits of a number, the hex digits may run past End.
+      while (HexDigits[static_cast<unsigned char>(*Q)])
+        ++Q;
+      if (!Plainly(Q))
+        break;
+      PassPlainTo(View, Q);
+      DoNumber(std::string_view(P, Length(Q)));
+      return Q;
     case tLead::CharCode:
     case tLead::Quote:
     case tLead::Special:
