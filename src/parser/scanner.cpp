@@ -383,8 +383,11 @@ void oParser::ScanPlain() {
       PassPlainTo(View, Q);
       DoNumber(std::string_view(P, Length(Q)));
       return Q;
-    case tLead::CharCode:
     case tLead::Quote:
+      if (RaiseQuotedInPlace(View, P))
+        return P; // the reader has moved: the view holds no more
+      break;
+    case tLead::CharCode:
     case tLead::Special:
       break;
     default:
@@ -411,6 +414,19 @@ const char* oParser::RaiseBraceInPlace(const tPlainView& View, const char* P) {
   else if (Q != Close) // "{}" is dropped without an event
     DoComment(View.PositionOf(P), View.PositionOf(Past));
   return Past;
+}
+
+bool oParser::RaiseQuotedInPlace(const tPlainView& View, const char* P) {
+  const char* const Close = PastAllBut(P + 1, View.End, '\'');
+  // A doubled quote goes on with the string: left to ScanQuoted.
+  if (Close == View.End || *Close != '\'' || Close + 1 == View.End ||
+      LeadOf(Close[1]) == tLead::Special || Close[1] == '\'')
+    return false;
+  // ScanQuoted fetches the character after the string and gives it back.
+  PassPlainTo(View, Close + 2);
+  GiveBack(Close[1]);
+  DoString(std::string_view(P, static_cast<std::size_t>(Close + 1 - P)));
+  return true;
 }
 
 const char* oParser::LeaveTo(const tPlainView& View, const char* P) {
