@@ -143,7 +143,7 @@ __m128i WordBytes(const char* P) {
 }
 #endif
 
-/// PastWordChars from P on, which holds only word characters before it.
+/// PastWordChars of the rest of a long word, or of one that ends near End.
 [[gnu::noinline]] const char* PastLongWordChars(const char* P, const char* End);
 
 /// Where the letters, digits and "_" from P on stop, End at the latest.
@@ -156,12 +156,10 @@ inline const char* PastWordChars(const char* P, const char* End) {
   if (End - P >= 16) {
     if (const int Run = LeadingIn(WordBytes(P)); Run < 16)
       return P + Run;
-    return PastLongWordChars(P + 16, End);
+    P += 16;
   }
 #endif
-  while (P < End && WordChars[static_cast<unsigned char>(*P)])
-    ++P;
-  return P;
+  return PastLongWordChars(P, End);
 }
 
 const char* PastLongWordChars(const char* P, const char* End) {
@@ -384,8 +382,9 @@ void oParser::ScanPlain() {
       DoNumber(std::string_view(P, Length(Q)));
       return Q;
     case tLead::Quote:
+      // The character after the string is given back, for GetChar.
       if (RaiseQuotedInPlace(View, P))
-        return P; // the reader has moved: the view holds no more
+        return nullptr;
       break;
     case tLead::CharCode:
     case tLead::Special:
