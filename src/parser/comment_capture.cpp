@@ -69,8 +69,8 @@ bool IsBreak(char Ch) {
 }
 
 // The bytes that a backward search for a line feed or an E passes over.
-constexpr tByteSet NotLineFeed = ByteSetOf([](char Ch) { return Ch != '\n'; });
-constexpr tByteSet NotLetterE = ByteSetOf([](char Ch) { return FoldChar(Ch) != 'E'; });
+constexpr tByteSet NotLineFeed = RunSetOf([](char Ch) { return Ch != '\n'; });
+constexpr tByteSet NotLetterE = RunSetOf([](char Ch) { return FoldChar(Ch) != 'E'; });
 
 } // namespace
 

@@ -36,22 +36,16 @@ bool EndsWithStarParen(const std::string& S) {
   return S.size() >= 2 && S[S.size() - 2] == '*' && S.back() == ')';
 }
 
-// The runs of characters that the scanner takes from the reader in one go. A
-// run stops before a carriage return or a Ctrl-Z all the same; leaving them
-// out of the sets lets the reader test each byte once.
-template <typename Pred> constexpr tByteSet RunSet(Pred InRun) {
-  return ByteSetOf([InRun](char Ch) { return Ch != '\r' && Ch != '\x1a' && InRun(Ch); });
-}
-
-constexpr tByteSet WordChars = RunSet([](char Ch) { return IsWordChar(FoldChar(Ch)); });
-constexpr tByteSet Digits = RunSet(IsDigit);
-constexpr tByteSet HexDigits = RunSet(IsHexDigit);
+// The runs of characters that the scanner takes from the reader in one go.
+constexpr tByteSet WordChars = RunSetOf([](char Ch) { return IsWordChar(FoldChar(Ch)); });
+constexpr tByteSet Digits = RunSetOf(IsDigit);
+constexpr tByteSet HexDigits = RunSetOf(IsHexDigit);
 /// The plain bytes after the digits of a number that end it for certain.
 constexpr tByteSet NumberEnds =
-    RunSet([](char Ch) { return EndsNumber(static_cast<unsigned char>(Ch)); });
+    RunSetOf([](char Ch) { return EndsNumber(static_cast<unsigned char>(Ch)); });
 /// The characters that Scan hands to DoOtherChar: none starts a lexeme.
 constexpr std::string_view LexemeStarts = "+-*/=^,;[])@({:><.$#'";
-constexpr tByteSet OtherChars = RunSet([](char Ch) {
+constexpr tByteSet OtherChars = RunSetOf([](char Ch) {
   return !IsWordChar(FoldChar(Ch)) && LexemeStarts.find(Ch) == LexemeStarts.npos;
 });
 /// What a character starts, as Scan dispatches on it.
@@ -138,18 +132,41 @@ int LeadingOut(__m128i Out) {
 }
 #endif
 
-/// Where the letters, digits and "_" from P on stop, End at the latest.
-const char* PastWordChars(const char* P, const char* End) {
 #if defined(__SSE2__)
-  for (; End - P >= 16; P += 16) {
-    const __m128i Bytes = SixteenAt(P);
-    const __m128i Letters = InRange(_mm_or_si128(Bytes, _mm_set1_epi8(0x20)), 'a', 26);
-    const __m128i Digits = InRange(Bytes, '0', 10);
-    const __m128i Underscores = _mm_cmpeq_epi8(Bytes, _mm_set1_epi8('_'));
-    if (const int Run = LeadingIn(_mm_or_si128(_mm_or_si128(Letters, Digits), Underscores));
-        Run < 16)
+/// Which of the sixteen bytes at P are letters, digits or "_".
+__m128i WordBytes(const char* P) {
+  const __m128i Bytes = SixteenAt(P);
+  const __m128i Letters = InRange(_mm_or_si128(Bytes, _mm_set1_epi8(0x20)), 'a', 26);
+  const __m128i Digits = InRange(Bytes, '0', 10);
+  const __m128i Underscores = _mm_cmpeq_epi8(Bytes, _mm_set1_epi8('_'));
+  return _mm_or_si128(_mm_or_si128(Letters, Digits), Underscores);
+}
+#endif
+
+/// PastWordChars of the rest of a long word, or of one that ends near End.
+[[gnu::noinline]] const char* PastLongWordChars(const char* P, const char* End);
+
+/// Where the letters, digits and "_" from P on stop, End at the latest.
+inline const char* PastWordChars(const char* P, const char* End) {
+#if defined(__SSE2__)
+  // Most words end within sixteen bytes. Tested once outside a loop, the
+  // constants come straight from memory: kept in registers, they would be
+  // loaded again for every word, as the events between words leave no
+  // vector register standing.
+  if (End - P >= 16) {
+    if (const int Run = LeadingIn(WordBytes(P)); Run < 16)
       return P + Run;
+    P += 16;
   }
+#endif
+  return PastLongWordChars(P, End);
+}
+
+const char* PastLongWordChars(const char* P, const char* End) {
+#if defined(__SSE2__)
+  for (; End - P >= 16; P += 16)
+    if (const int Run = LeadingIn(WordBytes(P)); Run < 16)
+      return P + Run;
 #endif
   while (P < End && WordChars[static_cast<unsigned char>(*P)])
     ++P;
@@ -186,9 +203,9 @@ const char* PastAllBut(const char* P, const char* End, char Stop) {
   return P;
 }
 
-constexpr tByteSet NotBrace = RunSet([](char Ch) { return Ch != '}'; });
-constexpr tByteSet NotStar = RunSet([](char Ch) { return Ch != '*'; });
-constexpr tByteSet NotQuote = RunSet([](char Ch) { return Ch != '\''; });
+constexpr tByteSet NotBrace = RunSetOf([](char Ch) { return Ch != '}'; });
+constexpr tByteSet NotStar = RunSetOf([](char Ch) { return Ch != '*'; });
+constexpr tByteSet NotQuote = RunSetOf([](char Ch) { return Ch != '\''; });
 
 } // namespace
 
@@ -292,7 +309,9 @@ void oParser::ScanPlain() {
                                                                 const char* P) {
   const char* const End = View.End;
   // A lexeme that lies whole before End, with a plain byte after it, is
-  // raised in place; any other is left to GetChar and ScanFrom.
+  // raised in place; any other is left to GetChar and ScanFrom. Its bytes
+  // are passed without setting LastChar, which no event reads: the next
+  // delivery sets it, as after LeaveTo.
   const auto Plainly = [End](const char* Next) {
     return Next < End && LeadOf(*Next) != tLead::Special;
   };
@@ -317,14 +336,14 @@ void oParser::ScanPlain() {
     case tLead::Symbol:
       if (Q == End)
         break;
-      TakePlainTo(View, Q);
+      PassPlainTo(View, Q);
       DoSymbol(std::string_view(P, 1));
       return Q;
     case tLead::Word:
       Q = PastWordChars(Q, End);
       if (!Plainly(Q))
         break;
-      TakePlainTo(View, Q);
+      PassPlainTo(View, Q);
       WordStart = View.PositionOf(P);
       DoWord(std::string_view(P, Length(Q)));
       return Q;
@@ -334,25 +353,40 @@ void oParser::ScanPlain() {
         ++Q;
       if (Q >= End || !NumberEnds[static_cast<unsigned char>(*Q)])
         break;
-      TakePlainTo(View, Q);
+      PassPlainTo(View, Q);
       DoNumber(std::string_view(P, Length(Q)));
       return Q;
     case tLead::PairSymbol:
       if (!Plainly(Q) || (Joins(*P, *Q) && ++Q == End))
         break;
-      TakePlainTo(View, Q);
+      PassPlainTo(View, Q);
       DoSymbol(std::string_view(P, Length(Q)));
       return Q;
     case tLead::Paren:
       if (!Plainly(Q) || *Q == '*')
         break;
-      TakePlainTo(View, Q);
+      PassPlainTo(View, Q);
       DoSymbol("(");
       return Q;
     case tLead::Brace:
+      if (const char* Past = RaiseBraceInPlace(View, P))
+        return Past;
+      break;
     case tLead::HexNumber:
-    case tLead::CharCode:
+      // As the digits of a number, the hex digits may run past End.
+      while (HexDigits[static_cast<unsigned char>(*Q)])
+        ++Q;
+      if (!Plainly(Q))
+        break;
+      PassPlainTo(View, Q);
+      DoNumber(std::string_view(P, Length(Q)));
+      return Q;
     case tLead::Quote:
+      // The character after the string is given back, for GetChar.
+      if (RaiseQuotedInPlace(View, P))
+        return nullptr;
+      break;
+    case tLead::CharCode:
     case tLead::Special:
       break;
     default:
@@ -365,6 +399,33 @@ void oParser::ScanPlain() {
     }
     return LeaveTo(View, P);
   }
+}
+
+const char* oParser::RaiseBraceInPlace(const tPlainView& View, const char* P) {
+  const char* const Q = P + 1;
+  const char* const Close = PastAllBut(Q, View.End, '}');
+  if (Close == View.End || *Close != '}' || Close + 1 == View.End)
+    return nullptr;
+  const char* const Past = Close + 1;
+  PassPlainTo(View, Past);
+  if (*Q == '$')
+    DoDirective(std::string_view(P, static_cast<std::size_t>(Past - P)));
+  else if (Q != Close) // "{}" is dropped without an event
+    DoComment(View.PositionOf(P), View.PositionOf(Past));
+  return Past;
+}
+
+bool oParser::RaiseQuotedInPlace(const tPlainView& View, const char* P) {
+  const char* const Close = PastAllBut(P + 1, View.End, '\'');
+  // A doubled quote goes on with the string: left to ScanQuoted.
+  if (Close == View.End || *Close != '\'' || Close + 1 == View.End ||
+      LeadOf(Close[1]) == tLead::Special || Close[1] == '\'')
+    return false;
+  // ScanQuoted fetches the character after the string and gives it back.
+  PassPlainTo(View, Close + 2);
+  GiveBack(Close[1]);
+  DoString(std::string_view(P, static_cast<std::size_t>(Close + 1 - P)));
+  return true;
 }
 
 const char* oParser::LeaveTo(const tPlainView& View, const char* P) {

@@ -70,6 +70,14 @@ private:
   /// begins, and returns where it ends; or leaves the reader where GetChar
   /// must deliver the next character itself and returns nullptr.
   const char* RaiseInPlace(const tPlainView& View, const char* P);
+  /// Raises the comment or directive that the "{" at P in View starts, as
+  /// ScanBrace would, when its "}" lies in View before its last byte, and
+  /// returns where it ends; nullptr, the reader left alone, otherwise.
+  const char* RaiseBraceInPlace(const tPlainView& View, const char* P);
+  /// Raises the string that the quote at P in View starts, as ScanQuoted
+  /// would, when it and the character after it lie in View; false, the
+  /// reader left alone, otherwise.
+  bool RaiseQuotedInPlace(const tPlainView& View, const char* P);
   /// Moves the reader to P, in View, for GetChar to go on from; nullptr.
   const char* LeaveTo(const tPlainView& View, const char* P);
   void ScanWord(char First);

@@ -164,6 +164,16 @@ std::int32_t tZBuffer::PlainRunBefore(std::int32_t P, const tByteSet& Keep,
     return 0;
   const std::int32_t Low = std::max(Floor, BlockStart);
   std::int32_t Q = P;
+  if (OnlyPlainIn(Keep)) { // one test per byte, four bytes to a step
+    while (Q - Low >= 4 && Keep[static_cast<unsigned char>(Text[Q - 1])] &&
+           Keep[static_cast<unsigned char>(Text[Q - 2])] &&
+           Keep[static_cast<unsigned char>(Text[Q - 3])] &&
+           Keep[static_cast<unsigned char>(Text[Q - 4])])
+      Q -= 4;
+    while (Q > Low && Keep[static_cast<unsigned char>(Text[Q - 1])])
+      --Q;
+    return P - Q;
+  }
   while (Q > Low) {
     const auto Ch = static_cast<unsigned char>(Text[Q - 1]);
     if (!Keep[Ch] || Ch == CarriageReturn || Ch == CtrlZ || SkipChars[Ch])

@@ -25,6 +25,13 @@ template <typename Pred> constexpr tByteSet ByteSetOf(Pred InSet) {
   return Set;
 }
 
+/// ByteSetOf(InSet) without the carriage return and the Ctrl-Z. A run that
+/// the reader takes or passes stops at them all the same; left out of its
+/// set, they let the reader test each byte once.
+template <typename Pred> constexpr tByteSet RunSetOf(Pred InSet) {
+  return ByteSetOf([InSet](char Ch) { return Ch != '\r' && Ch != '\x1a' && InSet(Ch); });
+}
+
 /// A view of the bytes that GetChar would deliver plainly from the loaded
 /// block, from the position where it was taken on, which its holder reads
 /// and takes from in place without the reader reading its state again for

@@ -236,5 +236,22 @@ TEST(PlainRunBefore, StopsAtTheFloorTheBlockStartAndEveryByteGetCharTreatsSpecia
   EXPECT_EQ(Far.PlainRunBefore(tZBuffer::BlockSize + 11, Letters, 0), 0); // past the text
 }
 
+TEST(PlainRunBefore, StopsWhereTheByteByByteWalkWouldWithNothingSkipped) {
+  // Nothing skipped and a set without carriage returns and Ctrl-Z: the run
+  // is passed several bytes at a time, and must stop on the same byte.
+  constexpr tByteSet Plain = RunSetOf([](char Ch) { return Ch != '.'; });
+  tProbe R;
+  R.SkipChars.reset();
+  const std::string Text = "abcdefghij.klmnopq\rrstu\x1avwxyz0123";
+  R.OpenText(Text);
+  for (std::int32_t Floor = 0; Floor < 4; ++Floor)
+    for (std::int32_t P = Floor; P <= static_cast<std::int32_t>(Text.size()); ++P) {
+      std::int32_t Q = P;
+      while (Q > Floor && Plain[static_cast<unsigned char>(Text[Q - 1])])
+        --Q;
+      EXPECT_EQ(R.PlainRunBefore(P, Plain, Floor), P - Q) << P << " floor " << Floor;
+    }
+}
+
 } // namespace
 } // namespace trellin
