@@ -32,6 +32,8 @@ std::string IoErrorMessage(int ErrNo) {
   }
 }
 
-void RaiseIoError(int ErrNo) { throw EInOutError(ErrNo); }
+void RaiseIoError(int ErrNo) {
+  throw EInOutError(ErrNo);
+}
 
 } // namespace trellin

@@ -19,7 +19,9 @@ std::uint8_t tCharStack::Pop() {
   return Ch;
 }
 
-void tCharStack::Clear() { Chars.clear(); }
+void tCharStack::Clear() {
+  Chars.clear();
+}
 
 void tStrStack::Push(std::string_view S) {
   if (Items.size() < Capacity)
@@ -34,6 +36,8 @@ std::string tStrStack::Pop() {
   return Top;
 }
 
-void tStrStack::Done() { Items.clear(); }
+void tStrStack::Done() {
+  Items.clear();
+}
 
 } // namespace trellin
