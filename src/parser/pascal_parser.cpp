@@ -12,6 +12,7 @@ oPParser::oPParser() {
 
 void oPParser::DoWord(std::string_view Text) {
   const tFoldedWord Key = FoldName(Text);
+  Tokens.Dict().Prefetch(Key); // overlaps a miss in the word cache
   const tKnownWord* Word = SettledWord(Key, Tokens);
   if (Word == nullptr)
     return DoNewWord(Text, Key.Lo, Key.Hi, Key.Length);
