@@ -12,14 +12,21 @@ oPParser::oPParser() {
 
 void oPParser::DoWord(std::string_view Text) {
   const tFoldedWord Key = FoldName(Text);
-  Tokens.Dict().Prefetch(Key); // overlaps a miss in the word cache
-  const tKnownWord* Word = SettledWord(Key, Tokens);
+  const tKnownWord* Word =
+      Tokens.Words().Full() ? SettledPastFullCache(Key) : SettledWord(Key, Tokens);
   if (Word == nullptr)
     return DoNewWord(Text, Key.Lo, Key.Hi, Key.Length);
   if (!Tokens.TryAppend(Word->Token))
     return AppendWordSlowly(Word->Token);
   MarkAsmEnd();
   ReportReading();
+}
+
+const tKnownWord* oPParser::SettledPastFullCache(const tFoldedWord& Key) {
+  // Mostly a new name: its dictionary probe is started first, and the word
+  // cache's own table is left alone when its map rules the key out.
+  Tokens.Dict().Prefetch(Key);
+  return Tokens.Words().MayHold(Key) ? SettledWord(Key, Tokens) : nullptr;
 }
 
 void oPParser::AppendWordSlowly(tToken Token) {
