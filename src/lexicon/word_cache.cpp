@@ -70,6 +70,7 @@ void tWordCache::MapHeld() {
       const std::size_t Bit = HeldBit(W.Key());
       Held[Bit / 64] |= std::uint64_t{1} << (Bit % 64);
     }
+  IsFull = true;
 }
 
 void tWordCache::Grow() {

@@ -86,13 +86,13 @@ public:
   }
 
   /// Whether the cache holds its most: it takes no more keys then.
-  bool Full() const { return !Held.empty(); }
+  bool Full() const { return IsFull; }
   /// Whether Lookup of Key may find it: false only for a key that the cache
   /// does not hold. A full table has outgrown a core's own cache, while its
   /// bit map of keys fits there: a new key in a source of millions of names
   /// is known new without a miss to memory.
   bool MayHold(const tFoldedWord& Key) const {
-    if (Held.empty())
+    if (!IsFull)
       return true;
     const std::size_t Bit = HeldBit(Key);
     return (Held[Bit / 64] >> (Bit % 64) & 1) != 0;
@@ -123,6 +123,7 @@ private:
   std::size_t Used = 0;
   /// One bit set for each key of a full cache; empty until it is full.
   std::vector<std::uint64_t> Held;
+  bool IsFull = false;
 };
 
 } // namespace trellin
