@@ -45,6 +45,9 @@ constexpr std::size_t MinSlots = 1024;
 // A table of this size (8 MB) outgrows the closer caches: from here it has a
 // filter.
 constexpr std::size_t FilteredSlots = std::size_t{1} << 20;
+// A table of this size (512 KB) fills a core's own cache: from here a probe
+// is worth loading ahead.
+constexpr std::size_t AheadSlots = std::size_t{1} << 16;
 
 } // namespace
 
@@ -165,6 +168,8 @@ void tDictionary::Clear() {
   Starts.assign(1, 0);
   Slots.clear();
   Filter.clear();
+  Ahead = nullptr;
+  AheadMask = 0;
   Pending = tSlot();
   Growing = NoEntry;
 }
@@ -241,12 +246,25 @@ void tDictionary::Grow() {
   for (const tSlot& S : Old)
     if (S.Entry != NoEntry)
       Place(S);
-  if (Size < FilteredSlots)
+  if (Size >= FilteredSlots) {
+    Filter.assign(Size / 16, 0);
+    for (const tSlot& S : Slots)
+      if (S.Entry != NoEntry)
+        Note(S.Hash);
+  }
+  AimAhead();
+}
+
+void tDictionary::AimAhead() {
+  if (Slots.size() < AheadSlots)
     return;
-  Filter.assign(Size / 16, 0);
-  for (const tSlot& S : Slots)
-    if (S.Entry != NoEntry)
-      Note(S.Hash);
+  if (Filter.empty()) {
+    Ahead = reinterpret_cast<const char*>(Slots.data());
+    AheadMask = Slots.size() - 1;
+  } else {
+    Ahead = reinterpret_cast<const char*>(Filter.data());
+    AheadMask = Filter.size() - 1;
+  }
 }
 
 void tDictionary::Place(tSlot Slot) {

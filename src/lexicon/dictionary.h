@@ -57,6 +57,14 @@ public:
     const std::uint32_t Found = FindFolded(Key, Hash);
     return Found != NoEntry ? Found : AddIndexed(Text, Hash);
   }
+  /// Loads ahead the first line that Intern of Key reads, once the table has
+  /// outgrown the closest caches: a caller that starts it before its other
+  /// lookups of the same word waits for one miss to memory, not two in turn.
+  /// Inline always: a call that only loads ahead would be dropped as pure.
+  [[gnu::always_inline]] void Prefetch(const tFoldedWord& Key) const {
+    if (Ahead != nullptr)
+      __builtin_prefetch(Ahead + (FoldedHash(Key) & AheadMask) * sizeof(std::uint64_t));
+  }
   /// The text of an entry. Valid until the next Insert or Extend.
   std::string_view Text(std::uint32_t Entry) const {
     return Entry < Count() ? HeldText(Entry) : std::string_view();
@@ -81,6 +89,7 @@ private:
     std::uint32_t Entry = NoEntry;
     std::uint32_t Hash = 0;
   };
+  static_assert(sizeof(tSlot) == sizeof(std::uint64_t), "eight bytes to a slot, as Ahead takes");
 
   // Keys are hashed and compared eight bytes at a time; a folded key chunk
   // goes into the hash as Mix takes it.
@@ -151,6 +160,8 @@ private:
   std::uint32_t AddText(std::string_view Text);
   void Index(std::uint32_t Entry, std::uint32_t Hash);
   void Grow();
+  /// Sets Ahead for the table as it now stands.
+  void AimAhead();
   void Place(tSlot Slot);
   /// The two filter bits of a key hash, in the filter word at Hash's low bits.
   static std::uint64_t FilterBits(std::uint32_t Hash) {
@@ -181,6 +192,11 @@ private:
   /// slot of the newest entry is only loaded ahead then, and filled when the
   /// next entry comes, or at the next growth.
   std::vector<std::uint64_t> Filter;
+  /// What Intern reads first in a large table, eight bytes to each value of
+  /// the low bits of the key hash: the filter, or the slots when it has none;
+  /// null in a table small enough for the closest caches.
+  const char* Ahead = nullptr;
+  std::size_t AheadMask = 0;
   tSlot Pending;                   ///< the entry indexed last, not yet in Slots
   std::uint32_t Growing = NoEntry; ///< the unsettled entry
 };

@@ -13,6 +13,9 @@ namespace {
 constexpr std::size_t InitialSlots = 1024;
 /// A source rarely has more distinct words; the table stays at 4 MB.
 constexpr std::size_t MostWords = std::size_t{1} << 15;
+/// The bits of the map of a full cache's keys (64 KB): one key in sixteen
+/// bits leaves a new key's bit clear about 94 times in 100.
+constexpr unsigned HeldBitsLog = 19;
 
 /// The use of the storage of a table that has grown.
 struct tOutgrownSlots;
@@ -50,7 +53,24 @@ tKnownWord& tWordCache::Add(std::uint64_t Lo, std::uint64_t Hi, std::uint8_t Len
   while (Slots[I].Length != 0)
     I = (I + 1) & Mask;
   ++Used;
-  return Slots[I] = RecordOf(Key);
+  Slots[I] = RecordOf(Key);
+  if (Used == MostWords)
+    MapHeld();
+  return Slots[I];
+}
+
+std::size_t tWordCache::HeldBit(const tFoldedWord& Key) {
+  return static_cast<std::size_t>(Mixed(Key) >> (64 - HeldBitsLog));
+}
+
+void tWordCache::MapHeld() {
+  Held.assign((std::size_t{1} << HeldBitsLog) / 64, 0);
+  for (const tKnownWord& W : Slots)
+    if (W.Length != 0) {
+      const std::size_t Bit = HeldBit(W.Key());
+      Held[Bit / 64] |= std::uint64_t{1} << (Bit % 64);
+    }
+  IsFull = true;
 }
 
 void tWordCache::Grow() {

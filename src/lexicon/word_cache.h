@@ -81,27 +81,49 @@ public:
   /// its most, given a record of its own that no later Find returns. Valid
   /// until the next Find.
   tKnownWord& Find(const tFoldedWord& Key) {
-    tKnownWord* W = Lookup(Key);
+    tKnownWord* W = MayHold(Key) ? Lookup(Key) : nullptr;
     return W != nullptr ? *W : Add(Key.Lo, Key.Hi, Key.Length);
   }
 
+  /// Whether the cache holds its most: it takes no more keys then.
+  bool Full() const { return IsFull; }
+  /// Whether Lookup of Key may find it: false only for a key that the cache
+  /// does not hold. A full table has outgrown a core's own cache, while its
+  /// bit map of keys fits there: a new key in a source of millions of names
+  /// is known new without a miss to memory.
+  bool MayHold(const tFoldedWord& Key) const {
+    if (!IsFull)
+      return true;
+    const std::size_t Bit = HeldBit(Key);
+    return (Held[Bit / 64] >> (Bit % 64) & 1) != 0;
+  }
+
 private:
+  /// Key's bit in Held: the top bits of the mix that Home takes fewer of.
+  static std::size_t HeldBit(const tFoldedWord& Key);
   /// The slot where the probe for Key starts: the top bits of a multiplied
   /// mix of both halves.
   std::size_t Home(const tFoldedWord& Key) const {
-    const std::uint64_t Mix = Key.Lo ^ Key.Hi * 0x9e3779b97f4a7c15u;
-    return static_cast<std::size_t>((Mix * 0xff51afd7ed558ccdu) >> Shift);
+    return static_cast<std::size_t>(Mixed(Key) >> Shift);
+  }
+  static std::uint64_t Mixed(const tFoldedWord& Key) {
+    return (Key.Lo ^ Key.Hi * 0x9e3779b97f4a7c15u) * 0xff51afd7ed558ccdu;
   }
   /// Enters the key {Lo, Hi, Length}, which the cache does not hold. Given
   /// in parts, the key stays in registers for the probe.
   tKnownWord& Add(std::uint64_t Lo, std::uint64_t Hi, std::uint8_t Length);
   void Grow();
+  /// Sets Held from the keys of the table, which takes no more.
+  void MapHeld();
 
   std::vector<tKnownWord> Slots; ///< open addressing, a power of two in size
   tKnownWord Uncached;           ///< the record of a key that finds the cache full
   std::size_t Mask = 0;          ///< Slots.size() - 1
   unsigned Shift = 64;           ///< 64 - log2(Slots.size())
   std::size_t Used = 0;
+  /// One bit set for each key of a full cache; empty until it is full.
+  std::vector<std::uint64_t> Held;
+  bool IsFull = false;
 };
 
 } // namespace trellin

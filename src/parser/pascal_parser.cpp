@@ -12,11 +12,29 @@ oPParser::oPParser() {
 
 void oPParser::DoWord(std::string_view Text) {
   const tFoldedWord Key = FoldName(Text);
+  if (Tokens.Words().Full())
+    return DoWordPastFullCache(Text, Key.Lo, Key.Hi, Key.Length);
   const tKnownWord* Word = SettledWord(Key, Tokens);
   if (Word == nullptr)
     return DoNewWord(Text, Key.Lo, Key.Hi, Key.Length);
-  if (!Tokens.TryAppend(Word->Token))
-    return AppendWordSlowly(Word->Token);
+  AppendSettledWord(Word->Token);
+}
+
+void oPParser::DoWordPastFullCache(std::string_view Text, std::uint64_t Lo, std::uint64_t Hi,
+                                   std::uint8_t Length) {
+  // Mostly a new name: its dictionary probe is started first, and the word
+  // cache's own table is left alone when its map rules the key out.
+  const tFoldedWord Key{Lo, Hi, Length};
+  Tokens.Dict().Prefetch(Key);
+  const tKnownWord* Word = Tokens.Words().MayHold(Key) ? SettledWord(Key, Tokens) : nullptr;
+  if (Word == nullptr)
+    return DoNewWord(Text, Lo, Hi, Length);
+  AppendSettledWord(Word->Token);
+}
+
+inline void oPParser::AppendSettledWord(tToken Token) {
+  if (!Tokens.TryAppend(Token))
+    return AppendWordSlowly(Token);
   MarkAsmEnd();
   ReportReading();
 }

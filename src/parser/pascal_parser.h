@@ -113,6 +113,12 @@ private:
   // settled token: one seen for the first time or too long, ASM, INLINE, or
   // a Delphi word without Delphi syntax. The key comes in parts, in
   // registers, so that the event hands over with a jump.
+  /// DoWord once the word cache is full: in a source of more distinct names
+  /// than the cache takes.
+  [[gnu::noinline]] void DoWordPastFullCache(std::string_view Text, std::uint64_t Lo,
+                                             std::uint64_t Hi, std::uint8_t Length);
+  /// The end of a word event whose key has a settled token.
+  void AppendSettledWord(tToken Token);
   [[gnu::noinline]] void DoNewWord(std::string_view Text, std::uint64_t Lo, std::uint64_t Hi,
                                    std::uint8_t Length);
   [[gnu::noinline]] void DoNewNumber(std::string_view Text, std::uint64_t Lo, std::uint64_t Hi,

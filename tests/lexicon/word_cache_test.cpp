@@ -44,6 +44,30 @@ TEST(WordCache, RecordsSurviveGrowth) {
   EXPECT_EQ(Cache.Find(FoldWord("end")).Code, rwEnd);
 }
 
+TEST(WordCache, AFullCacheKeepsItsKeysAndRecordsNewOnesApart) {
+  tWordCache Cache;
+  const auto NameOf = [](int I) { return "Full" + std::to_string(I); };
+  int Count = 0;
+  for (; !Cache.Full(); ++Count)
+    Cache.Find(FoldWord(NameOf(Count))).Entry = static_cast<std::uint32_t>(Count);
+  for (int I = 0; I < Count; ++I) {
+    const tFoldedWord Key = FoldWord(NameOf(I));
+    ASSERT_TRUE(Cache.MayHold(Key)) << NameOf(I);
+    ASSERT_EQ(Cache.Find(Key).Entry, static_cast<std::uint32_t>(I)) << NameOf(I);
+  }
+  // Past the bound a key gets a record that no later Find returns, and
+  // still its table and code.
+  int RuledOut = 0;
+  for (int I = Count; I < 2 * Count; ++I) {
+    const tFoldedWord Key = FoldWord(NameOf(I));
+    RuledOut += Cache.MayHold(Key) ? 0 : 1;
+    Cache.Find(Key).Entry = 0;
+    ASSERT_EQ(Cache.Lookup(Key), nullptr) << NameOf(I);
+  }
+  EXPECT_GT(RuledOut, Count * 3 / 4);
+  EXPECT_EQ(Cache.Find(FoldWord("end")).Code, rwEnd);
+}
+
 TEST(WordCache, ACacheAfterAnotherKnowsNoneOfItsWords) {
   // Each cache takes over the storage that the one before it left, grown or
   // not.
