@@ -41,6 +41,12 @@ bool tRunLock::TakeBoth() {
   }
   Bak = Open(Backup, 0);
   if (Bak.Id.Exists && Src.Id.SameFile(Bak.Id)) {
+    // Another run may have renamed the source to its backup between the two
+    // opens: then the source's name has moved on, and the names are taken
+    // again. Only names that still share one file are refused.
+    if (!IdentifyFile(Source).SameFile(Src.Id)) {
+      return false;
+    }
     Release();
     RaiseIoError(EEXIST);
   }
