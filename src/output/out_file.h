@@ -49,21 +49,6 @@ public:
   }
   /// Ends the line with the chosen line end (CR LF unless told otherwise).
   void WriteLn() { Write("\r\n"); }
-  /// Write(S) and WriteLn(), for the end of every line: the common case is
-  /// one test of the room and one copy.
-  void WriteLine(std::string_view S) {
-    if (LineEnd == tLineEnd::CrLf && S.size() + 2 < Limit - Used) {
-      char* At = Buffer.get() + Used;
-      if (!S.empty())
-        std::memcpy(At, S.data(), S.size());
-      At[S.size()] = '\r';
-      At[S.size() + 1] = '\n';
-      Used += S.size() + 2;
-    } else {
-      Write(S);
-      WriteLn();
-    }
-  }
   /// Writes what is buffered and closes the file.
   void Close();
   /// Closes without raising, after a failed run.
