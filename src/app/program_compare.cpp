@@ -49,7 +49,7 @@ protected:
 private:
   // Only new tokens take the current position; a string piece joined onto
   // the literal before it keeps that literal's position.
-  void Note() { Ends.resize(static_cast<std::size_t>(Tokens.Count()), Position); }
+  void Note() { Ends.resize(static_cast<std::size_t>(Tokens.Count()), Position()); }
 };
 
 /// One scanned text: its tokens without the comment anchor, with their lines.

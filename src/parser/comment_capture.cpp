@@ -234,8 +234,9 @@ void oPParser::ReturnToEnd(std::int32_t PlainFrom) {
   // Passing plain bytes of the loaded block leaves the reader as GotoPos
   // would: no line end to count, no Ctrl-Z to stop at, no block to load.
   const tPlainView Ahead = PlainView();
-  if (Position >= PlainFrom && Position <= CurEnd && CurEnd - Position <= Ahead.End - Ahead.From)
-    return PassPlainTo(Ahead, Ahead.From + (CurEnd - Position));
+  const std::int32_t At = Position();
+  if (At >= PlainFrom && At <= CurEnd && CurEnd - At <= Ahead.End - Ahead.From)
+    return PassPlainTo(Ahead, Ahead.From + (CurEnd - At));
   GotoPos(CurEnd);
 }
 

@@ -434,7 +434,7 @@ const char* oParser::LeaveTo(const tPlainView& View, const char* P) {
 }
 
 void oParser::ScanWord(char First) {
-  WordStart = Position - 1;
+  WordStart = Position() - 1;
   const std::string_view Word = TakeLexeme(First, WordChars);
   if (!Word.empty())
     return DoWord(Word);
@@ -491,7 +491,7 @@ void oParser::ScanPairSymbol(char First) {
 }
 
 void oParser::ScanBrace() {
-  const std::int32_t StartPos = Position - 1;
+  const std::int32_t StartPos = Position() - 1;
   char Ch = GetChar();
   if (Ch == '$') {
     Lexeme = "{$";
@@ -506,12 +506,12 @@ void oParser::ScanBrace() {
       PassRunTo('}', NotBrace);
       Ch = GetChar();
     }
-    DoComment(StartPos, Position);
+    DoComment(StartPos, Position());
   }
 }
 
 void oParser::ScanParen() {
-  const std::int32_t StartPos = Position - 1;
+  const std::int32_t StartPos = Position() - 1;
   const int Next = PeekPlain();
   if (Next >= 0 && Next != '*')
     return DoSymbol("(");
@@ -549,7 +549,7 @@ void oParser::ScanParenComment(std::int32_t StartPos) {
       break;
     Prev = Ch;
   }
-  DoComment(StartPos, Position);
+  DoComment(StartPos, Position());
 }
 
 void oParser::ScanQuoted() {

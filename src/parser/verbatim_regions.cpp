@@ -70,7 +70,7 @@ std::int32_t oPParser::FindFormatOn() {
     if (Collected == sizeof Head && Head[0] == '.' && Head[1] == 'F' && Head[2] == '+')
       break;
   } while (!EndReached);
-  return Position;
+  return Position();
 }
 
 void oPParser::FindAsmEnd(std::int32_t& Start, std::int32_t& Stop, bool& Found) {
@@ -94,7 +94,7 @@ void oPParser::FindAsmEnd(std::int32_t& Start, std::int32_t& Stop, bool& Found) 
     } else if (Matched >= 0 && Matched < 3 && Up == "END"[Matched]) {
       if (++Matched == 3) {
         // Letters always come from the file, so D is at Position - 1.
-        const std::int32_t EndStart = Position - 3;
+        const std::int32_t EndStart = Position() - 3;
         if (!IsWordChar(FoldChar(GetChar()))) {
           Found = true;
           Stop = EndStart;
@@ -110,7 +110,7 @@ void oPParser::FindAsmEnd(std::int32_t& Start, std::int32_t& Stop, bool& Found) 
     }
   } while (!EndReached);
   if (!Found)
-    Stop = Position;
+    Stop = Position();
   GotoPos(Stop);
 }
 
@@ -141,15 +141,15 @@ void oPParser::FindInlineEnd(std::int32_t& Start, std::int32_t& Stop) {
       InBrace = false;
     } else if (Ch == ')' && !InBrace) {
       Found = true;
-      PastParen = Position;
+      PastParen = Position();
       Ch = GetChar();
       break;
     }
   } while (!EndReached);
   if (Found)
-    Stop = Ch == ';' ? Position : PastParen;
+    Stop = Ch == ';' ? Position() : PastParen;
   else // a Ctrl-Z that ended the text is no part of the body
-    Stop = Ch == TextEndMark ? Position - 1 : Position;
+    Stop = Ch == TextEndMark ? Position() - 1 : Position();
 }
 
 bool oPParser::InlineCodeFollows() {

@@ -61,7 +61,7 @@ void tZBuffer::Serve(std::string Bytes, std::int32_t Size, std::string Name) {
   Reopenable = true;
   Open = true;
   FileSize = Size;
-  Position = 0;
+  SetPosition(0);
   Lines = 0;
   PushBack.clear();
   LoadBlockAt(0);
@@ -79,7 +79,7 @@ void tZBuffer::ReadBlock() {
   const std::int64_t Start = std::min<std::int64_t>(BlockStart, Held);
   LastByte = static_cast<std::uint16_t>(std::min<std::int64_t>(Held - Start, BlockSize));
   Buffer = reinterpret_cast<const unsigned char*>(Text.data()) + Start;
-  Index = 0;
+  MoveIndex(0);
   if (static_cast<std::int64_t>(BlockStart) + BlockSize >= FileSize)
     Open = false;
 }
@@ -100,7 +100,6 @@ char tZBuffer::ReadRawChar() {
     else if (Ch == CarriageReturn)
       ++Lines;
     ++Index;
-    ++Position;
     if (!SkipChars[Ch])
       return static_cast<char>(Ch);
   }
@@ -138,7 +137,6 @@ std::string_view tZBuffer::TakeLongRun(const tByteSet& Keep, std::size_t Limit) 
         static_cast<std::uint16_t>(Index + std::min<std::size_t>(LastByte - Index, Limit - Taken));
     const std::uint16_t I = PlainEnd(Keep, End, OnlyKeep);
     Taken += I - Index;
-    Position += I - Index;
     Index = I;
     // A run that reaches the end of a block goes on in the next one, which
     // lies right after it in Text.
@@ -228,14 +226,14 @@ void tZBuffer::ClearPushBack() {
 bool tZBuffer::GotoPos(std::int32_t P) {
   if (P < 0 || P > FileSize)
     return false;
-  if (P == Position)
+  if (P == Position())
     return true;
   Moved();
-  if (P < Position) {
+  if (P < Position()) {
     if (P >= BlockStart) {
       // Line ends between P and the old position will be counted again.
       Index = static_cast<std::uint16_t>(P - BlockStart);
-      Position = P;
+      SetPosition(P);
       PushBack.clear();
       return true;
     }
@@ -255,16 +253,16 @@ void tZBuffer::ReleaseText() {
   Marks.Clear();
   PushBack.clear();
   Buffer = nullptr;
-  Index = 0;
+  MoveIndex(0);
   LastByte = 0;
   Open = false;
   Reopenable = false;
 }
 
 bool tZBuffer::ConsumeTo(std::int32_t P) {
-  while (Position < P) {
+  while (Position() < P) {
     if (Index < LastByte) {
-      ConsumeRun(std::min<std::int32_t>(LastByte - Index, P - Position));
+      ConsumeRun(std::min<std::int32_t>(LastByte - Index, P - Position()));
     } else if (Open) {
       LoadBlockAt(BlockStart + BlockSize);
     } else {
@@ -282,11 +280,9 @@ void tZBuffer::ConsumeRun(std::int32_t Count) {
   const auto Plain = static_cast<std::int32_t>(Z ? Z - From : Count);
   Lines += CountByte(From, From + Plain, CarriageReturn);
   Index = static_cast<std::uint16_t>(Index + Plain);
-  Position += Plain;
   if (Z) {
     NoMoreText();
     ++Index;
-    ++Position;
   }
 }
 
@@ -296,7 +292,7 @@ bool tZBuffer::SeekFromStart(std::int32_t P) {
   if (!Marks.Built())
     Marks.Build(Text, BlockSize);
   Open = true;
-  Position = 0;
+  SetPosition(0);
   Lines = 0;
   PushBack.clear();
   LoadBlockAt(0);
@@ -316,7 +312,7 @@ bool tZBuffer::SeekFromStart(std::int32_t P) {
 void tZBuffer::PlaceIn(std::int32_t ByteOf, std::int32_t Pos, std::int32_t CrCount) {
   LoadBlockAt(ByteOf / BlockSize * BlockSize);
   Index = static_cast<std::uint16_t>(Pos - BlockStart);
-  Position = Pos;
+  SetPosition(Pos);
   Lines = CrCount;
 }
 

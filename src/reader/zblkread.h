@@ -52,7 +52,7 @@ struct tPlainView {
 };
 
 /// Root of the reader -> scanner -> parser -> formatter chain. The observable
-/// fields (Block, Index, LastByte, Position, Lines, ...) follow the block
+/// state (Block, Index, LastByte, Position, Lines, ...) follows the block
 /// discipline exactly; the bytes themselves are held in memory, so moving
 /// back into an earlier block costs no re-read of the file.
 class tZBuffer {
@@ -117,11 +117,11 @@ public:
   }
   /// TakePlainTo of bytes that are dropped unseen: LastChar is left for the
   /// next delivery to set.
-  void PassPlainTo(const tPlainView& View, const char* To) {
-    Position = View.PositionOf(To);
-    // The block stays while the view holds. Read from the reader, its start
-    // takes no register from the view's holder across the events.
-    Index = static_cast<std::uint16_t>(Position - BlockStart);
+  void PassPlainTo(const tPlainView&, const char* To) {
+    // The block stays while the view holds, and Position follows Index.
+    // Read from the reader, the block takes no register from the view's
+    // holder across the events.
+    Index = static_cast<std::uint16_t>(To - reinterpret_cast<const char*>(Buffer));
   }
   /// The lexeme that begins with First, the character that GetChar has just
   /// delivered from the block, and goes on with the bytes in Keep: consumed
@@ -166,7 +166,9 @@ public:
   std::uint16_t LastByte = 0;
   char LastChar = 0;
   bool Open = false;
-  std::int32_t Position = 0;
+  /// The file offset of the next byte to read. Kept as IndexBase + Index, so
+  /// that a step or a take moves Index alone.
+  std::int32_t Position() const { return IndexBase + Index; }
   std::int32_t FileSize = 0;
   std::int16_t OpenResult = 0;
   std::int32_t Lines = 0;
@@ -197,6 +199,17 @@ private:
   /// File offset of the block in the buffer. Kept apart from the 16-bit Block,
   /// which wraps on the 65536th block of a file near 2 GB.
   std::int32_t BlockStart = 0;
+  /// Position less Index: BlockStart, except where a block lies past the end
+  /// of the bytes held (a file that shrank while it was read) or the text
+  /// was released, and the position stayed where the reading left it.
+  std::int32_t IndexBase = 0;
+  /// Puts Position at P, with Index as it stands.
+  void SetPosition(std::int32_t P) { IndexBase = P - Index; }
+  /// Sets Index to I and leaves Position where it is.
+  void MoveIndex(std::uint16_t I) {
+    IndexBase += Index - I;
+    Index = I;
+  }
   /// The block in the buffer: Text from BlockStart on.
   const unsigned char* Buffer = nullptr;
   /// Characters given back, last to be delivered first: the next one is at
@@ -253,7 +266,6 @@ inline char tZBuffer::GetChar() {
     if (IsPlain(Ch)) {
       Moved();
       ++Index;
-      ++Position;
       LastChar = static_cast<char>(Ch);
       return LastChar;
     }
@@ -268,7 +280,7 @@ inline tPlainView tZBuffer::PlainView() {
   const char* const From = PlainFrom();
   const bool Plain = PushBack.empty() && Index < LastByte && NothingSkipped();
   return {From, Plain ? reinterpret_cast<const char*>(Buffer) + LastByte : From,
-          reinterpret_cast<std::uintptr_t>(From) - static_cast<std::uintptr_t>(Position),
+          reinterpret_cast<std::uintptr_t>(From) - static_cast<std::uintptr_t>(Position()),
           MoveCount};
 }
 
@@ -300,7 +312,6 @@ inline std::string_view tZBuffer::TakeUpTo(std::uint16_t I) {
   const auto* From = reinterpret_cast<const char*>(Buffer + Index);
   const std::size_t Taken = I - Index;
   Moved();
-  Position += static_cast<std::int32_t>(Taken);
   Index = I;
   LastChar = From[Taken - 1];
   return {From, Taken};
@@ -331,7 +342,6 @@ inline std::string_view tZBuffer::TakeLexeme(char First, const tByteSet& Keep) {
   const auto* From = reinterpret_cast<const char*>(Buffer + Index - 1);
   const std::size_t Length = End - Index + 1u;
   Moved();
-  Position += End - Index;
   Index = End;
   LastChar = From[Length - 1];
   return {From, Length};

@@ -34,7 +34,7 @@ protected:
     if (Text == "eat")
       Note("E:" + std::to_string(static_cast<unsigned char>(GetChar())));
     else if (Text == "hop")
-      GotoPos(Position + 5);
+      GotoPos(Position() + 5);
   }
   void DoNumber(std::string_view Text) override { Add("N:", Text); }
   void DoString(std::string_view Text) override { Add("Q:", Text); }
@@ -42,7 +42,7 @@ protected:
 
   void Note(std::string Event) {
     Events.push_back(std::move(Event));
-    Where.push_back(std::to_string(Position) + " l" + std::to_string(Lines));
+    Where.push_back(std::to_string(Position()) + " l" + std::to_string(Lines));
   }
 
 private:

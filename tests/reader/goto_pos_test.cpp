@@ -15,7 +15,7 @@ TEST(GotoPos, RefusesPositionsOutsideTheFileAndChangesNothing) {
   R.UnGetStr("x");
   EXPECT_FALSE(R.GotoPos(-1));
   EXPECT_FALSE(R.GotoPos(6));
-  EXPECT_EQ(R.Position, 4);
+  EXPECT_EQ(R.Position(), 4);
   EXPECT_EQ(R.Index, 4);
   EXPECT_EQ(R.Lines, 1);
   EXPECT_EQ(R.GetChar(), 'x');
@@ -54,7 +54,7 @@ TEST(GotoPos, ForwardConsumesLineEndsAndCtrlZ) {
   Text[1000] = '\x1a';
   R.OpenText(Text);
   EXPECT_TRUE(R.GotoPos(40000));
-  EXPECT_EQ(R.Position, 40000);
+  EXPECT_EQ(R.Position(), 40000);
   EXPECT_EQ(R.Block, 2);
   EXPECT_EQ(R.Index, 40000 - 32768);
   EXPECT_EQ(R.Lines, 400);
@@ -79,7 +79,7 @@ TEST(GotoPos, IntoAnEarlierBlockRecountsLinesFromTheStart) {
   R.Read(40000);
   R.UnGetStr("x");
   EXPECT_TRUE(R.GotoPos(32767));
-  EXPECT_EQ(R.Position, 32767);
+  EXPECT_EQ(R.Position(), 32767);
   EXPECT_EQ(R.Block, 1);
   EXPECT_EQ(R.Index, 32767);
   EXPECT_EQ(R.LastByte, 32768);
@@ -90,7 +90,7 @@ TEST(GotoPos, IntoAnEarlierBlockRecountsLinesFromTheStart) {
   EXPECT_EQ(R.Index, 1);
 
   EXPECT_TRUE(R.GotoPos(0));
-  EXPECT_EQ(R.Position, 0);
+  EXPECT_EQ(R.Position(), 0);
   EXPECT_EQ(R.Lines, 0);
   EXPECT_EQ(R.Block, 1);
   EXPECT_EQ(R.Index, 0);
@@ -144,7 +144,7 @@ TEST(GotoPos, SteppingBackByteByByteRecountsAtEachBlockChange) {
   R.GotoPos(70000);
   for (std::int32_t P = 69999; P >= 0; --P) {
     ASSERT_TRUE(R.GotoPos(P));
-    ASSERT_EQ(R.Position, P);
+    ASSERT_EQ(R.Position(), P);
     // Moves within a block keep the count; the move out of one recounts.
     const std::int32_t Lines = P >= 65536 ? 700 : P >= 32768 ? 655 : 327;
     ASSERT_EQ(R.Lines, Lines) << P;

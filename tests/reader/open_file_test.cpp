@@ -35,7 +35,7 @@ std::vector<tEvent> Trace(tProbe& R) {
     for (int I = 0; I < N; ++I) {
       const char Ch = R.GetChar();
       Events.push_back(
-          {Ch, R.Position, R.Index, R.Block, R.LastByte, R.Open, R.Lines, R.Stops.size()});
+          {Ch, R.Position(), R.Index, R.Block, R.LastByte, R.Open, R.Lines, R.Stops.size()});
     }
   };
   Fetch(300);
@@ -94,12 +94,12 @@ TEST(OpenFile, FailsWithTheErrorNumberAndLeavesTheTextBeingServed) {
     EXPECT_EQ(R.OpenResult, C.Error);
     EXPECT_EQ(R.FileName(), C.Name);
     EXPECT_EQ(R.FileSize, 40000);
-    EXPECT_EQ(R.Position, 33000);
+    EXPECT_EQ(R.Position(), 33000);
     EXPECT_EQ(R.GetChar(), Text[33000]);
     EXPECT_TRUE(R.GotoPos(32769));
     // An earlier block means reopening the file by its bound name.
     EXPECT_FALSE(R.GotoPos(100));
-    EXPECT_EQ(R.Position, 32769);
+    EXPECT_EQ(R.Position(), 32769);
   }
 }
 

@@ -23,7 +23,7 @@ struct tStop {
 class tProbe : public tZBuffer {
 public:
   std::vector<tStop> Stops;
-  void NoMoreText() override { Stops.push_back({Position, Index, Block, Lines, Open}); }
+  void NoMoreText() override { Stops.push_back({Position(), Index, Block, Lines, Open}); }
   /// Reads N characters.
   std::string Read(std::int32_t N) {
     std::string S;

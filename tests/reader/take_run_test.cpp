@@ -25,7 +25,7 @@ struct tAfter {
 };
 
 tAfter StateOf(const tProbe& R, std::string Chars) {
-  return {std::move(Chars), R.Position, R.Index, R.Block, R.Lines, R.LastChar, R.Stops};
+  return {std::move(Chars), R.Position(), R.Index, R.Block, R.Lines, R.LastChar, R.Stops};
 }
 
 constexpr tByteSet Letters = [] {
@@ -94,7 +94,7 @@ TEST(TakeRun, StopsAtALimitAndWhileCharactersAreGivenBack) {
   EXPECT_EQ(R.TakeRun(Letters), "");
   EXPECT_EQ(R.GetChar(), 'x');
   EXPECT_EQ(R.TakeRun(Letters), "cdef");
-  EXPECT_EQ(R.Position, 6);
+  EXPECT_EQ(R.Position(), 6);
   EXPECT_EQ(R.LastChar, 'f');
 }
 
@@ -109,7 +109,7 @@ TEST(TakeRun, RunsEndInsideAndAcrossABlockEnd) {
   EXPECT_EQ(R.GetChar(), '.');
   EXPECT_EQ(R.TakeRun(Letters).size(), tZBuffer::BlockSize + 9u);
   EXPECT_EQ(R.Block, 2);
-  EXPECT_EQ(R.Position, tZBuffer::BlockSize + 20);
+  EXPECT_EQ(R.Position(), tZBuffer::BlockSize + 20);
 }
 
 // A lexeme is taken whole only where the reading of its rest would find
@@ -135,7 +135,7 @@ TEST(TakeLexeme, TakesALexemeThatAPlainByteEndsInTheBlock) {
     const char First = R.GetChar();
     EXPECT_EQ(R.TakeLexeme(First, Letters), C.Expected) << C.Text.substr(0, 8);
     const auto Taken = static_cast<std::int32_t>(std::max<std::size_t>(C.Expected.size(), 1));
-    EXPECT_EQ(R.Position, Taken);
+    EXPECT_EQ(R.Position(), Taken);
     EXPECT_EQ(R.LastChar, C.Text[static_cast<std::size_t>(Taken) - 1]);
   }
   // A first character that was given back is not in the block before the
@@ -145,18 +145,18 @@ TEST(TakeLexeme, TakesALexemeThatAPlainByteEndsInTheBlock) {
   R.OpenText("bc;");
   R.UnGetChar('a');
   EXPECT_EQ(R.TakeLexeme(R.GetChar(), Letters), "");
-  EXPECT_EQ(R.Position, 0);
+  EXPECT_EQ(R.Position(), 0);
   tProbe Skipping;
   Skipping.OpenText("ab;");
   EXPECT_EQ(Skipping.TakeLexeme(Skipping.GetChar(), Letters), "");
-  EXPECT_EQ(Skipping.Position, 1);
+  EXPECT_EQ(Skipping.Position(), 1);
 }
 
 TEST(PeekPlain, ShowsOnlyWhatGetCharWouldTakePlainlyFromTheBlock) {
   tProbe R; // skips line feeds
   R.OpenText("a\r\n\x1a");
   EXPECT_EQ(R.PeekPlain(), 'a');
-  EXPECT_EQ(R.Position, 0); // nothing is consumed
+  EXPECT_EQ(R.Position(), 0); // nothing is consumed
   R.UnGetChar('x');
   EXPECT_EQ(R.PeekPlain(), -1); // a character given back comes first
   EXPECT_EQ(R.GetChar(), 'x');
@@ -185,7 +185,7 @@ TEST(PlainView, HoldsThroughItsOwnTakesAndNoOtherMove) {
   EXPECT_EQ(StateOf(R, ""), (tAfter{"", 3, 3, 1, 0, 'c', {}}));
   R.PassPlainTo(View, View.From + 4);
   EXPECT_TRUE(R.Holds(View));
-  EXPECT_EQ(R.Position, 4);
+  EXPECT_EQ(R.Position(), 4);
 
   const std::function<void(tProbe&)> Moves[] = {
       [](tProbe& P) { P.GetChar(); },

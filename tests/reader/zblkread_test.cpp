@@ -62,7 +62,7 @@ TEST(Reader, ServesFilesBlockByBlock) {
       Got += R.Read(C.Size - 32769);
     }
     EXPECT_EQ(Got, Text);
-    EXPECT_EQ(R.Position, C.Size);
+    EXPECT_EQ(R.Position(), C.Size);
     EXPECT_EQ(R.Lines, C.Size / 100);
     EXPECT_EQ(R.Block, C.LastBlock);
     EXPECT_EQ(R.Index, C.LastBlockBytes);
@@ -80,7 +80,7 @@ TEST(Reader, CountsCarriageReturnsAndSkipsWhatSkipCharsHolds) {
   R.OpenText("a\r\nb\nc\r");
   EXPECT_EQ(R.Read(5), "a\rbc\r");
   EXPECT_EQ(R.Lines, 2);
-  EXPECT_EQ(R.Position, 7);
+  EXPECT_EQ(R.Position(), 7);
 
   R.SkipChars.reset();
   R.OpenText("a\r\nb\nc\r");
@@ -118,7 +118,7 @@ TEST(Reader, GivenBackCharactersComeFirstAndMoveNothing) {
   R.UnGetStr("z");
   R.UnGetStr("\r");
   EXPECT_EQ(R.Read(4), "\rzxy");
-  EXPECT_EQ(R.Position, 1);
+  EXPECT_EQ(R.Position(), 1);
   EXPECT_EQ(R.Lines, 0);
   EXPECT_EQ(R.LastChar, 'y');
   EXPECT_EQ(R.Read(3), "b\rc");
