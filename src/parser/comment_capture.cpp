@@ -63,10 +63,9 @@ bool IsPlainSpan(std::string_view Text, std::int32_t Len) {
          Text.find('\x1a') == Text.npos && Text.find('\0') == Text.npos;
 }
 
-// A blank or a line end: what separates the words of a comment.
-bool IsBreak(char Ch) {
-  return Ch == ' ' || IsLineEnd(Ch);
-}
+// A blank or a line end: what separates the words of a comment. A closure,
+// unlike a function's address, is inlined into the search that tests it.
+constexpr auto IsBreak = [](char Ch) { return Ch == ' ' || IsLineEnd(Ch); };
 
 // The bytes that a backward search for a line feed or an E passes over.
 constexpr tByteSet NotLineFeed = RunSetOf([](char Ch) { return Ch != '\n'; });
