@@ -143,10 +143,14 @@ TEST(Reader, AReleasedTextReadsAsExhausted) {
   EXPECT_EQ(R.Read(5), "abcde");
   R.ReleaseText();
   EXPECT_EQ(R.GetChar(), '\0');
-  EXPECT_EQ(R.Stops.size(), 1u);
+  ASSERT_EQ(R.Stops.size(), 1u);
+  // The position stays where the reading left it.
+  EXPECT_EQ(R.Stops[0].Position, 5);
+  EXPECT_EQ(R.Stops[0].Index, 0);
   EXPECT_TRUE(R.TakeRun(tByteSet{}).empty());
   // Moving back finds nothing either.
   R.GotoPos(0);
+  EXPECT_EQ(R.Position(), 0);
   EXPECT_EQ(R.GetChar(), '\0');
 }
 
