@@ -321,7 +321,8 @@ private:
   /// Ends a structured constant's line and indents the next one.
   void BreakConstLine();
   /// BreakConstLine for CopyPlainConstRun at At, the end of LineText,
-  /// with room for the line end. Returns the new line's end.
+  /// with room for the line end. Returns the new line's end, with room for
+  /// a line of plain tokens after it.
   char* BreakPlainConstLine(char* At);
   /// Writes the tokens after CurTok that WriteConstValue would write with
   /// nothing but their text and a joining blank, and its line breaks, while
