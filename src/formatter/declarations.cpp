@@ -228,8 +228,8 @@ char* oFormater::BreakPlainConstLine(char* At) {
   std::memcpy(At, LineBreak.data(), LineBreak.size());
   LineText.SetEnd(At + LineBreak.size());
   HoldLine();
-  // AlignToTab(2) at the line's start.
-  At = LineText.MakeRoom(PlainLineRoom).At;
+  // AlignToTab(2) at the line's start, and the room of the line after it.
+  At = LineText.MakeRoom(ConstIndent.size() + PlainLineRoom).At;
   std::memcpy(At, ConstIndent.data(), ConstIndent.size());
   Column = ConstIndent.size();
   AfterBlank = true;
