@@ -65,22 +65,6 @@ void oFormater::NewLine() {
   HoldLine();
 }
 
-void oFormater::HoldLine() {
-  constexpr std::size_t HandOverSize = 2048;
-  ++LineCount;
-  Column = 0;
-  HangDepth = 0;
-  AfterBlank = false;
-  LastChar = 0;
-  if (LineText.size() >= HandOverSize) {
-    FlushLine();
-    LineText.clear();
-  } else {
-    LineText.StartLine();
-  }
-  ReportProgress(-LineCount);
-}
-
 void oFormater::EndLineIfAny() {
   if (Column > 0)
     NewLine();

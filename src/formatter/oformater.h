@@ -163,8 +163,23 @@ private:
   void NewLine();
   /// Ends the line whose line end LineText ends with: a new line starts,
   /// and the lines held go to the output file once they fill a few kilobytes. Lines are
-  /// handed over so, not one by one, since most are short.
-  void HoldLine();
+  /// handed over so, not one by one, since most are short. Inline in its
+  /// two callers, which end every line.
+  void HoldLine() {
+    constexpr std::size_t HandOverSize = 2048;
+    ++LineCount;
+    Column = 0;
+    HangDepth = 0;
+    AfterBlank = false;
+    LastChar = 0;
+    if (LineText.size() >= HandOverSize) {
+      FlushLine();
+      LineText.clear();
+    } else {
+      LineText.StartLine();
+    }
+    ReportProgress(-LineCount);
+  }
   void EndLineIfAny();
   void WriteBlank() { WriteText(" "); }
   void Blank() {
