@@ -82,8 +82,10 @@ private:
   /// several times for every token, so it reads the list's storage, which
   /// stays put while the list is formatted, instead of going through ItemAt.
   const tToken* TokenAt(std::int32_t Pos) const {
-    return static_cast<std::uint32_t>(Pos - 1) < TokCount ? &FirstTok[Pos - 1] : nullptr;
+    return InList(Pos) ? &FirstTok[Pos - 1] : nullptr;
   }
+  /// Whether a 1-based position holds a token.
+  bool InList(std::int32_t Pos) const { return static_cast<std::uint32_t>(Pos - 1) < TokCount; }
   const tToken* Cur() const { return TokenAt(CurTok); }
   // Both are called for every token.
   bool NextToken() {
