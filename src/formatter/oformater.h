@@ -107,9 +107,15 @@ private:
     return &FirstTok[CurTok++];
   }
   void LoadToken() {
-    const tToken* T = Cur();
-    TokText.Set(T != nullptr ? Tokens.GetText(*T) : std::string_view());
-    TokKind = T != nullptr ? T->Kind : tkNone;
+    // The position is tested once, where a pointer would be tested twice.
+    if (InList(CurTok)) {
+      const tToken& T = FirstTok[CurTok - 1];
+      TokText.Set(Tokens.GetText(T));
+      TokKind = T.Kind;
+    } else {
+      TokText.Set({});
+      TokKind = tkNone;
+    }
   }
   /// The token n places from CurTok, or null past either end or when CurTok
   /// is null. It and the two tests after it are asked around most tokens,
