@@ -36,13 +36,22 @@ bool BreaksBefore(std::uint8_t Column, const tToken& T) {
 constexpr std::string_view ConstIndent = "                ";
 static_assert(ConstIndent.size() == TabGap[0] + 2);
 
+/// A token writes a blank and MaxSize characters, of which the ones past
+/// its text are overwritten by the next; a byte of room stays past them.
+/// A line takes at most 256 tokens, and its line end follows them: the room
+/// for all that is made at its start, so that the copying loop tests no
+/// room of its own.
+constexpr std::size_t PlainLineRoom = 256 * (1 + tPlainText::MaxSize) + LineBreak.size() + 1;
+
 /// A line's run of plain tokens: the next token, the line's column and
-/// last character's class, and the open parentheses.
+/// last character's class, and the open parentheses; where the run stopped
+/// on a token it did not write, that token's record.
 struct tPlainRun {
   const tToken* T;
   std::size_t Col;
   std::uint8_t LastClass;
   int Open;
+  const tPlainText* Stop;
 };
 
 /// Writes the tokens of Run while they are plain and their line goes on, up
@@ -58,12 +67,15 @@ tPlainRun CopyPlainTokens(const tPlainTextIndex& Index, tPlainRun Run, std::uint
   std::size_t Col = Run.Col;
   std::uint8_t LastClass = Run.LastClass;
   int Open = Run.Open;
+  const tPlainText* Stop = nullptr;
   do {
     if (ToEnd && T == End)
       break;
     const tPlainText& P = Index.Of(*T);
-    if (Col >= P.BreakColumn || T->HasComments) [[unlikely]]
+    if (Col >= P.BreakColumn || T->HasComments) [[unlikely]] {
+      Stop = &P;
       break;
+    }
     // Read before the text is stored, which the compiler cannot tell
     // apart from the record.
     const std::size_t Size = P.Size;
@@ -76,7 +88,7 @@ tPlainRun CopyPlainTokens(const tPlainTextIndex& Index, tPlainRun Run, std::uint
     Col += Size;
     ++T;
   } while (Open > 0);
-  return {T, Col, LastClass, Open};
+  return {T, Col, LastClass, Open, Stop};
 }
 
 } // namespace
@@ -216,8 +228,8 @@ char* oFormater::BreakPlainConstLine(char* At) {
   std::memcpy(At, LineBreak.data(), LineBreak.size());
   LineText.SetEnd(At + LineBreak.size());
   HoldLine();
-  // AlignToTab(2) at the line's start.
-  At = LineText.MakeRoom(ConstIndent.size() + 1).At;
+  // AlignToTab(2) at the line's start, and the room of the line after it.
+  At = LineText.MakeRoom(ConstIndent.size() + PlainLineRoom).At;
   std::memcpy(At, ConstIndent.data(), ConstIndent.size());
   Column = ConstIndent.size();
   AfterBlank = true;
@@ -226,12 +238,6 @@ char* oFormater::BreakPlainConstLine(char* At) {
 }
 
 void oFormater::CopyPlainConstRun(int& Depth) {
-  // A token writes a blank and MaxSize characters, of which the ones past
-  // its text are overwritten by the next; a byte of room stays past them.
-  // A line takes at most 256 tokens, and its line end follows them: the
-  // room for all that is made at its start, so that the loop tests no room
-  // of its own.
-  constexpr std::size_t LineRoom = 256 * (1 + tPlainText::MaxSize) + LineBreak.size() + 1;
   const tPlainTextIndex& Index = PlainTexts.Index(Tokens.Dict().Count());
   // CurTok, 1-based, is the last token written; the run ends with the list
   // at the latest, so that CurTok stays on a token.
@@ -240,20 +246,19 @@ void oFormater::CopyPlainConstRun(int& Depth) {
   // Not wrapped in 8 bits: every token's break column is at most 256, so
   // the line's run ends before the column would wrap.
   tPlainRun Run{First, Column, token_spacing::LastCharClass[static_cast<unsigned char>(LastChar)],
-                Depth};
+                Depth, nullptr};
   const tToken* LineFirst = First;
-  char* At = nullptr;
+  char* At = LineText.MakeRoom(PlainLineRoom).At;
+  std::uintptr_t Base = reinterpret_cast<std::uintptr_t>(At) - Run.Col;
   for (;;) {
-    At = LineText.MakeRoom(LineRoom).At;
-    const std::uintptr_t Base = reinterpret_cast<std::uintptr_t>(At) - Run.Col;
     Run = End - Run.T > 256 ? CopyPlainTokens<false>(Index, Run, Base, End)
                             : CopyPlainTokens<true>(Index, Run, Base, End);
     At = reinterpret_cast<char*>(Base + Run.Col);
     if (Run.T == End || Run.Open <= 0 || Run.T->HasComments)
       break;
-    const tPlainText& P = Index.Of(*Run.T);
+    // The line's room stays made while its text is learned.
+    const tPlainText& P = *Run.Stop;
     if (!P.Known) {
-      LineText.SetEnd(At);
       PlainTexts.Learn(Run.T->Entry, Tokens.GetText(*Run.T));
       continue;
     }
@@ -261,8 +266,9 @@ void oFormater::CopyPlainConstRun(int& Depth) {
     // are handed back, as is any token once the column wraps.
     if (P.BreakColumn == 0 || Run.Col > 0xFF)
       break;
-    LineText.SetEnd(BreakPlainConstLine(At));
+    At = BreakPlainConstLine(At);
     Run.Col = ConstIndent.size();
+    Base = reinterpret_cast<std::uintptr_t>(At) - Run.Col;
     Run.LastClass = token_spacing::LastCharClass[' '];
     LineFirst = Run.T;
   }

@@ -65,22 +65,6 @@ void oFormater::NewLine() {
   HoldLine();
 }
 
-void oFormater::HoldLine() {
-  constexpr std::size_t HandOverSize = 2048;
-  ++LineCount;
-  Column = 0;
-  HangDepth = 0;
-  AfterBlank = false;
-  LastChar = 0;
-  if (LineText.size() >= HandOverSize) {
-    FlushLine();
-    LineText.clear();
-  } else {
-    LineText.StartLine();
-  }
-  ReportProgress(-LineCount);
-}
-
 void oFormater::EndLineIfAny() {
   if (Column > 0)
     NewLine();
@@ -140,11 +124,14 @@ oFormater::tSpacing oFormater::SpacingOf(const tToken& T) const {
 }
 
 void oFormater::EmitToken() {
-  const tToken* T = Cur();
   // Most tokens have no blanks of their own and no comments: that path
-  // calls nothing but the rare growing of the line.
-  if (T != nullptr && NeedsSpecial(TokKind, *T))
-    return EmitSpecialToken(*T);
+  // calls nothing but the rare growing of the line. The position is tested
+  // instead of Cur's pointer, which the compiler would test once more.
+  if (InList(CurTok)) {
+    const tToken& T = FirstTok[CurTok - 1];
+    if (NeedsSpecial(TokKind, T))
+      return EmitSpecialToken(T);
+  }
   WriteToken({});
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "formatter/short_copy.h"
 #include "output/out_file.h"
 
 namespace trellin {
@@ -80,7 +81,7 @@ public:
   std::string_view Line() const { return View().substr(LineStart); }
 
 private:
-  /// Texts up to this long are copied without a call.
+  /// Texts up to this long are copied without a call (see CopyShort).
   static constexpr std::size_t ShortText = 16;
 
   /// Append for every case: a long text, or one that needs more storage.
@@ -116,30 +117,6 @@ private:
     LineStart = 0;
     Used = Flushed = HeadSize;
   }
-  /// Copies up to ShortText bytes by two overlapping moves of a fixed size,
-  /// which cost less than a call. An empty text is not read at all.
-  /// The shortest texts, symbols of one character, are tested for first.
-  static void CopyShort(char* To, const char* From, std::size_t Size) {
-    if (Size < 2) {
-      if (Size == 1)
-        *To = *From;
-    } else if (Size < 4) {
-      CopyEnds<2>(To, From, Size);
-    } else if (Size < 8) {
-      CopyEnds<4>(To, From, Size);
-    } else {
-      CopyEnds<8>(To, From, Size);
-    }
-  }
-  /// Copies Size bytes, N <= Size <= 2 * N, as its first and its last N.
-  template <std::size_t N> static void CopyEnds(char* To, const char* From, std::size_t Size) {
-    char Head[N], Tail[N];
-    std::memcpy(Head, From, N);
-    std::memcpy(Tail, From + Size - N, N);
-    std::memcpy(To, Head, N);
-    std::memcpy(To + Size - N, Tail, N);
-  }
-
   static constexpr std::size_t MinSize = 256;
   std::string Store; ///< all of it is room; the text is its first Used bytes
   std::size_t Used = 0;

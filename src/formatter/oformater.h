@@ -82,8 +82,10 @@ private:
   /// several times for every token, so it reads the list's storage, which
   /// stays put while the list is formatted, instead of going through ItemAt.
   const tToken* TokenAt(std::int32_t Pos) const {
-    return static_cast<std::uint32_t>(Pos - 1) < TokCount ? &FirstTok[Pos - 1] : nullptr;
+    return InList(Pos) ? &FirstTok[Pos - 1] : nullptr;
   }
+  /// Whether a 1-based position holds a token.
+  bool InList(std::int32_t Pos) const { return static_cast<std::uint32_t>(Pos - 1) < TokCount; }
   const tToken* Cur() const { return TokenAt(CurTok); }
   // Both are called for every token.
   bool NextToken() {
@@ -105,9 +107,15 @@ private:
     return &FirstTok[CurTok++];
   }
   void LoadToken() {
-    const tToken* T = Cur();
-    TokText.Set(T != nullptr ? Tokens.GetText(*T) : std::string_view());
-    TokKind = T != nullptr ? T->Kind : tkNone;
+    // The position is tested once, where a pointer would be tested twice.
+    if (InList(CurTok)) {
+      const tToken& T = FirstTok[CurTok - 1];
+      TokText.Set(Tokens.GetText(T));
+      TokKind = T.Kind;
+    } else {
+      TokText.Set({});
+      TokKind = tkNone;
+    }
   }
   /// The token n places from CurTok, or null past either end or when CurTok
   /// is null. It and the two tests after it are asked around most tokens,
@@ -163,8 +171,23 @@ private:
   void NewLine();
   /// Ends the line whose line end LineText ends with: a new line starts,
   /// and the lines held go to the output file once they fill a few kilobytes. Lines are
-  /// handed over so, not one by one, since most are short.
-  void HoldLine();
+  /// handed over so, not one by one, since most are short. Inline in its
+  /// two callers, which end every line.
+  void HoldLine() {
+    constexpr std::size_t HandOverSize = 2048;
+    ++LineCount;
+    Column = 0;
+    HangDepth = 0;
+    AfterBlank = false;
+    LastChar = 0;
+    if (LineText.size() >= HandOverSize) {
+      FlushLine();
+      LineText.clear();
+    } else {
+      LineText.StartLine();
+    }
+    ReportProgress(-LineCount);
+  }
   void EndLineIfAny();
   void WriteBlank() { WriteText(" "); }
   void Blank() {
@@ -321,7 +344,8 @@ private:
   /// Ends a structured constant's line and indents the next one.
   void BreakConstLine();
   /// BreakConstLine for CopyPlainConstRun at At, the end of LineText,
-  /// with room for the line end. Returns the new line's end.
+  /// with room for the line end. Returns the new line's end, with room for
+  /// a line of plain tokens after it.
   char* BreakPlainConstLine(char* At);
   /// Writes the tokens after CurTok that WriteConstValue would write with
   /// nothing but their text and a joining blank, and its line breaks, while

@@ -2,9 +2,8 @@
 // they are.
 #include "formatter/plain_texts.h"
 
-#include <cstring>
-
 #include "formatter/const_wrap.h"
+#include "formatter/short_copy.h"
 #include "formatter/token_spacing.h"
 #include "lexicon/token_list.h"
 
@@ -31,7 +30,7 @@ tPlainText Record(std::string_view Text, std::uint16_t BreakColumn, std::int8_t 
   }
   R.BreakColumn = BreakColumn;
   R.Size = static_cast<std::uint8_t>(Text.size());
-  std::memcpy(R.Text, Text.data(), Text.size());
+  CopyShort(R.Text, Text.data(), Text.size());
   R.FirstJoins = Joins;
   R.LastClass = token_spacing::LastCharClass[static_cast<unsigned char>(Text.back())];
   return R;

@@ -17,7 +17,12 @@ public:
     Shown = Text;
     Owned = false;
   }
-  void clear() { Set({}); }
+  /// Shows no text. Done for every token written, so only the length goes:
+  /// an empty view's address is never read.
+  void clear() {
+    Shown.remove_suffix(Shown.size());
+    Owned = false;
+  }
   /// The current text as a string the rule may change.
   std::string& Edit() {
     if (!Owned) {
