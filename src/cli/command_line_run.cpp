@@ -50,7 +50,7 @@ public:
     const unsigned Jobs = Options.Jobs ? Options.Jobs : std::thread::hardware_concurrency();
     auto Chains = BackupChains(Items, !Options.Check && !Options.ToStdout);
     if (Jobs > 1)
-      LargestChainsFirst(Chains, Items);
+      LargestChainsFirst(Chains, Items, Jobs);
     RunJobChains(
         Items.size(), Chains, Jobs, [this](std::size_t N) { Work(N); },
         [this](std::size_t N) { Report(N); });
