@@ -47,8 +47,11 @@ public:
   }
 
   int Run() {
-    const unsigned Jobs = Options.Jobs ? Options.Jobs : std::thread::hardware_concurrency();
     auto Chains = BackupChains(Items, !Options.Check && !Options.ToStdout);
+    // A single chain runs on this thread whatever the count of cores.
+    const unsigned Jobs = Chains.size() <= 1 ? 1
+                          : Options.Jobs     ? Options.Jobs
+                                             : std::thread::hardware_concurrency();
     if (Jobs > 1)
       LargestChainsFirst(Chains, Items, Jobs);
     RunJobChains(
