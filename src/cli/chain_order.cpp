@@ -21,10 +21,9 @@ std::uintmax_t SizeOf(const tSourceItem& Item) {
   return Error ? 0 : Size;
 }
 
-/// The sizes of the items' files, looked up on up to Threads threads: each
-/// lookup costs a few microseconds, and a tree of thousands of files would
-/// hold back the batch's first job for all of them.
-std::vector<std::uintmax_t> SizesOf(const std::vector<tSourceItem>& Items, unsigned Threads) {
+} // namespace
+
+std::vector<std::uintmax_t> FileSizes(const std::vector<tSourceItem>& Items, unsigned Threads) {
   std::vector<std::uintmax_t> Sizes(Items.size());
   std::atomic<std::size_t> Next{0};
   const auto LookUp = [&] {
@@ -41,11 +40,8 @@ std::vector<std::uintmax_t> SizesOf(const std::vector<tSourceItem>& Items, unsig
   return Sizes;
 }
 
-} // namespace
-
 void LargestChainsFirst(std::vector<std::vector<std::size_t>>& Chains,
-                        const std::vector<tSourceItem>& Items, unsigned Threads) {
-  const std::vector<std::uintmax_t> Sizes = SizesOf(Items, Threads);
+                        const std::vector<std::uintmax_t>& Sizes) {
   std::vector<std::pair<std::uintmax_t, std::size_t>> Order;
   Order.reserve(Chains.size());
   for (std::size_t C = 0; C < Chains.size(); ++C) {
