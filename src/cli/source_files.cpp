@@ -9,7 +9,6 @@
 #include <string_view>
 #include <sys/stat.h>
 #include <system_error>
-#include <unistd.h>
 
 #include "app/io_error.h"
 #include "app/text_helpers.h"
@@ -61,15 +60,12 @@ tEntryKind KindOf(int DirFd, const dirent& Entry) {
 /// than their names and types.
 void ReadDirectory(const std::string& Dir, std::vector<tSourceItem>& Found,
                    std::vector<std::string>& Pending) {
-  const int Fd = ::open(Dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  DIR* Stream = Fd < 0 ? nullptr : ::fdopendir(Fd);
+  DIR* Stream = ::opendir(Dir.c_str());
   if (!Stream) {
-    const int Error = errno;
-    if (Fd >= 0)
-      ::close(Fd);
-    Found.push_back(ErrorItem(Dir, Error));
+    Found.push_back(ErrorItem(Dir, errno));
     return;
   }
+  const int Fd = ::dirfd(Stream);
   const std::string Prefix = Dir.ends_with('/') ? Dir : Dir + '/';
   for (;;) {
     errno = 0;
