@@ -32,7 +32,8 @@ std::vector<std::uintmax_t> FileSizes(const std::vector<tSourceItem>& Items, uns
       for (std::size_t I = From; I < std::min(From + SizeBatch, Items.size()); ++I)
         Sizes[I] = SizeOf(Items[I]);
   };
-  const std::size_t Helpers = std::min<std::size_t>(Threads, Items.size() / SizeBatch + 1) - 1;
+  const std::size_t Helpers =
+      std::min<std::size_t>(std::max(Threads, 1u), Items.size() / SizeBatch + 1) - 1;
   std::vector<std::jthread> Pool;
   for (std::size_t T = 0; T < Helpers; ++T)
     Pool.emplace_back(LookUp);
