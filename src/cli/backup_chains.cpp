@@ -50,6 +50,10 @@ private:
 
 std::vector<std::vector<std::size_t>> BackupChains(const std::vector<tSourceItem>& Items,
                                                    bool InPlace) {
+  // A single input shares its backup with nothing: its directory needs no
+  // lookup.
+  if (Items.size() == 1)
+    return {{0}};
   std::vector<std::vector<std::size_t>> Chains;
   std::unordered_map<std::string, std::size_t> ChainOfBackup;
   tBackupKeys Keys;

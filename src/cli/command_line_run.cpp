@@ -3,7 +3,9 @@
 #include "cli/command_line_run.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <future>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -47,10 +49,18 @@ public:
   }
 
   int Run() {
-    const unsigned Jobs = Options.Jobs ? Options.Jobs : std::thread::hardware_concurrency();
+    // A single input runs on this thread whatever the count of cores.
+    const unsigned Jobs = Items.size() <= 1 ? 1
+                          : Options.Jobs    ? Options.Jobs
+                                            : std::thread::hardware_concurrency();
+    // The sizes for the start order are looked up while the chains are
+    // built: both wait mostly on the file system.
+    std::future<std::vector<std::uintmax_t>> Sizes;
+    if (Jobs > 1)
+      Sizes = std::async(std::launch::async, [this, Jobs] { return FileSizes(Items, Jobs); });
     auto Chains = BackupChains(Items, !Options.Check && !Options.ToStdout);
     if (Jobs > 1)
-      LargestChainsFirst(Chains, Items);
+      LargestChainsFirst(Chains, Sizes.get());
     RunJobChains(
         Items.size(), Chains, Jobs, [this](std::size_t N) { Work(N); },
         [this](std::size_t N) { Report(N); });

@@ -40,6 +40,11 @@ tProgressLine::~tProgressLine() {
 void tProgressLine::Update(const std::string& NewPath, const std::string& NewStage) {
   if (!Out)
     return;
+  // Stage texts come every few lines of every file: one that would not be
+  // drawn is dropped before the lock, which all the threads share.
+  if (!NewStage.empty() && std::chrono::steady_clock::now().time_since_epoch().count() <
+                               NextDraw.load(std::memory_order_relaxed))
+    return;
   const std::lock_guard Lock(Mutex);
   Path = NewPath;
   Stage = NewStage;
@@ -66,6 +71,7 @@ void tProgressLine::DrawLocked(bool Force) {
   if (!Force && Shown && Now - LastDraw < DrawInterval)
     return;
   LastDraw = Now;
+  NextDraw.store((Now + DrawInterval).time_since_epoch().count(), std::memory_order_relaxed);
   std::string Line = "[" + std::to_string(Done) + "/" + std::to_string(Total) + "] ";
   const std::string Tail = Stage.empty() ? "" : " " + Stage;
   const std::size_t Width = TerminalWidth(Out) - 1;
@@ -82,6 +88,7 @@ void tProgressLine::ClearLocked() {
   std::fputs("\r\x1b[K", Out);
   std::fflush(Out);
   Shown = false;
+  NextDraw.store(0, std::memory_order_relaxed);
 }
 
 } // namespace trellin

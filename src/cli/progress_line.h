@@ -2,6 +2,7 @@
 // files go by ("[3/10] src/x.pas Writing(45)").
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
@@ -37,6 +38,9 @@ private:
   std::string Stage;
   bool Shown = false;
   std::chrono::steady_clock::time_point LastDraw;
+  /// When a stage text is next worth the lock, in clock ticks; 0 while the
+  /// line is not shown.
+  std::atomic<std::chrono::steady_clock::rep> NextDraw{0};
   std::mutex Mutex;
 };
 

@@ -2,7 +2,12 @@
 #include "cli/source_files.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
 #include <filesystem>
+#include <string_view>
+#include <sys/stat.h>
 #include <system_error>
 
 #include "app/io_error.h"
@@ -14,34 +19,82 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool IsPascalSource(const fs::path& P) {
-  const std::string Ext = UpStr(P.extension().string());
+bool IsPascalSource(std::string_view Name) {
+  // A name's extension starts at its last dot, unless that dot starts the
+  // name (".pas" is a hidden file without one).
+  const std::size_t Dot = Name.rfind('.');
+  if (Dot == std::string_view::npos || Dot == 0)
+    return false;
+  const std::string Ext = UpStr(std::string(Name.substr(Dot)));
   return Ext == ".PAS" || Ext == ".PP" || Ext == ".DPR" || Ext == ".INC";
 }
 
-tSourceItem ErrorItem(std::string Path, const std::error_code& Error) {
-  return {std::move(Path), IoErrorMessage(Error.value()), false};
+tSourceItem ErrorItem(std::string Path, int Error) {
+  return {std::move(Path), IoErrorMessage(Error), false};
+}
+
+/// What a directory entry is: the type readdir gave, or where that is not
+/// told, what stat says; a symbolic link is followed to its target, which
+/// is taken for a file only (links to directories are not entered).
+enum class tEntryKind { Directory, File, Other };
+
+tEntryKind KindOf(int DirFd, const dirent& Entry) {
+  if (Entry.d_type == DT_DIR)
+    return tEntryKind::Directory;
+  if (Entry.d_type == DT_REG)
+    return tEntryKind::File;
+  if (Entry.d_type != DT_LNK && Entry.d_type != DT_UNKNOWN)
+    return tEntryKind::Other;
+  struct stat St;
+  if (::fstatat(DirFd, Entry.d_name, &St, AT_SYMLINK_NOFOLLOW) != 0)
+    return tEntryKind::Other;
+  if (S_ISDIR(St.st_mode))
+    return tEntryKind::Directory;
+  if (S_ISLNK(St.st_mode) && ::fstatat(DirFd, Entry.d_name, &St, 0) != 0)
+    return tEntryKind::Other;
+  return S_ISREG(St.st_mode) ? tEntryKind::File : tEntryKind::Other;
+}
+
+/// Reads one directory: its sources go to Found, its subdirectories to
+/// Pending. The system's own reader, as the tree's entries need no more
+/// than their names and types.
+void ReadDirectory(const std::string& Dir, std::vector<tSourceItem>& Found,
+                   std::vector<std::string>& Pending) {
+  DIR* Stream = ::opendir(Dir.c_str());
+  if (!Stream) {
+    Found.push_back(ErrorItem(Dir, errno));
+    return;
+  }
+  const int Fd = ::dirfd(Stream);
+  const std::string Prefix = Dir.ends_with('/') ? Dir : Dir + '/';
+  for (;;) {
+    errno = 0;
+    const dirent* Entry = ::readdir(Stream);
+    if (!Entry)
+      break;
+    const std::string_view Name = Entry->d_name;
+    if (Name == "." || Name == "..")
+      continue;
+    const tEntryKind Kind = KindOf(Fd, *Entry);
+    if (Kind == tEntryKind::Directory)
+      Pending.push_back(Prefix + Entry->d_name);
+    else if (Kind == tEntryKind::File && IsPascalSource(Name))
+      Found.push_back({Prefix + Entry->d_name, "", false});
+  }
+  if (errno != 0)
+    Found.push_back(ErrorItem(Dir, errno));
+  ::closedir(Stream);
 }
 
 /// Walks a tree with an explicit list of directories still to read, so a
-/// deep tree costs no stack; symbolic links to directories are not entered.
-void CollectTree(const fs::path& Root, std::vector<tSourceItem>& Out) {
+/// deep tree costs no stack.
+void CollectTree(const std::string& Root, std::vector<tSourceItem>& Out) {
   std::vector<tSourceItem> Found;
-  std::vector<fs::path> Pending{Root};
+  std::vector<std::string> Pending{Root};
   while (!Pending.empty()) {
-    const fs::path Dir = std::move(Pending.back());
+    const std::string Dir = std::move(Pending.back());
     Pending.pop_back();
-    std::error_code Error;
-    fs::directory_iterator It(Dir, Error), End;
-    for (; !Error && It != End; It.increment(Error)) {
-      std::error_code Ignored;
-      if (It->is_directory(Ignored) && !It->is_symlink(Ignored))
-        Pending.push_back(It->path());
-      else if (It->is_regular_file(Ignored) && IsPascalSource(It->path()))
-        Found.push_back({It->path().string(), "", false});
-    }
-    if (Error)
-      Found.push_back(ErrorItem(Dir.string(), Error));
+    ReadDirectory(Dir, Found, Pending);
   }
   std::sort(Found.begin(), Found.end(),
             [](const tSourceItem& A, const tSourceItem& B) { return A.Path < B.Path; });

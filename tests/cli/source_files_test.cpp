@@ -1,0 +1,41 @@
+// The tree walk: which entries of a directory are sources, and how their
+// paths are spelled.
+#include "cli/source_files.h"
+
+#include <gtest/gtest.h>
+
+#include "cli_test_support.h"
+
+namespace trellin {
+namespace {
+
+std::vector<std::string> PathsOf(const std::vector<tSourceItem>& Items) {
+  std::vector<std::string> Paths;
+  for (const tSourceItem& Item : Items)
+    Paths.push_back(Item.Path + (Item.Error.empty() ? "" : " (" + Item.Error + ")"));
+  return Paths;
+}
+
+// A link to a source is a source and a link to a directory is not entered;
+// a name that only starts with a dot has no extension.
+TEST(CollectSources, LinksAndNamesOfATree) {
+  namespace fs = std::filesystem;
+  const test::tTempTree Tree;
+  Tree.Write("t/sub/a.pas", "");
+  Tree.Write("t/.pas", "");
+  Tree.Write("t/..inc", "");
+  Tree.Write("t/b.Dpr", "");
+  fs::create_symlink("sub/a.pas", Tree / "t/link.pp");
+  fs::create_symlink("gone.pas", Tree / "t/broken.pas");
+  fs::create_directory_symlink("sub", Tree / "t/dirlink");
+  fs::create_directory(Tree / "t/dir.pas");
+  const std::string T = (Tree / "t").string();
+  EXPECT_EQ(
+      PathsOf(CollectSources({T + "/"}, true)),
+      (std::vector<std::string>{T + "/..inc", T + "/b.Dpr", T + "/link.pp", T + "/sub/a.pas"}));
+  EXPECT_EQ(PathsOf(CollectSources({T + "/sub", "-"}, true)),
+            (std::vector<std::string>{T + "/sub/a.pas", "-"}));
+}
+
+} // namespace
+} // namespace trellin
