@@ -44,6 +44,7 @@ tTokenList::~tTokenList() {
 void tTokenList::ReserveFor(std::size_t SourceBytes) {
   try {
     ReserveHuge(Items, SourceBytes + 1);
+    WordCache.ExpectSource(SourceBytes);
   } catch (const std::exception&) {
   }
 }

@@ -2,6 +2,7 @@
 // quarter full so that a probe nearly always ends at its first slot.
 #include "lexicon/word_cache.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "app/spare_storage.h"
@@ -13,6 +14,8 @@ namespace {
 constexpr std::size_t InitialSlots = 1024;
 /// A source rarely has more distinct words; the table stays at 4 MB.
 constexpr std::size_t MostWords = std::size_t{1} << 15;
+/// What ExpectSource takes for the bytes of a source per key.
+constexpr std::size_t BytesPerKey = 32;
 /// The bits of the map of a full cache's keys (64 KB): one key in sixteen
 /// bits leaves a new key's bit clear about 94 times in 100.
 constexpr unsigned HeldBitsLog = 19;
@@ -76,6 +79,13 @@ tKnownWord& tWordCache::Add(std::uint64_t Lo, std::uint64_t Hi, std::uint8_t Len
   if (Used == MostWords)
     MapHeld();
   return Slots[I];
+}
+
+void tWordCache::ExpectSource(std::size_t SourceBytes) {
+  // A source rarely brings a new word or number in fewer bytes.
+  const std::size_t Keys = std::min(SourceBytes / BytesPerKey, MostWords);
+  while (Used == 0 && Keys * 4 > Mask + 1)
+    Grow();
 }
 
 std::size_t tWordCache::HeldBit(const tFoldedWord& Key) {

@@ -85,6 +85,10 @@ public:
     return W != nullptr ? *W : Add(Key.Lo, Key.Hi, Key.Length);
   }
 
+  /// Sizes the table for a source of SourceBytes bytes, before it takes
+  /// keys: its words then seldom make it grow.
+  void ExpectSource(std::size_t SourceBytes);
+
   /// Whether the cache holds its most: it takes no more keys then.
   bool Full() const { return IsFull; }
   /// Whether Lookup of Key may find it: false only for a key that the cache
