@@ -14,8 +14,10 @@ namespace {
 constexpr std::size_t InitialSlots = 1024;
 /// A source rarely has more distinct words; the table stays at 4 MB.
 constexpr std::size_t MostWords = std::size_t{1} << 15;
-/// What ExpectSource takes for the bytes of a source per key.
-constexpr std::size_t BytesPerKey = 32;
+/// What ExpectSource takes for the bytes of a source per key: the table it
+/// makes takes no more bytes than the source, which leaves the peak of a
+/// source of few words, but comments, nearly where it was.
+constexpr std::size_t BytesPerKey = 4 * sizeof(tKnownWord);
 /// The bits of the map of a full cache's keys (64 KB): one key in sixteen
 /// bits leaves a new key's bit clear about 94 times in 100.
 constexpr unsigned HeldBitsLog = 19;
@@ -82,7 +84,6 @@ tKnownWord& tWordCache::Add(std::uint64_t Lo, std::uint64_t Hi, std::uint8_t Len
 }
 
 void tWordCache::ExpectSource(std::size_t SourceBytes) {
-  // A source rarely brings a new word or number in fewer bytes.
   const std::size_t Keys = std::min(SourceBytes / BytesPerKey, MostWords);
   while (Used == 0 && Keys * 4 > Mask + 1)
     Grow();
