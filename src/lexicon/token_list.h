@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -76,8 +77,11 @@ public:
   /// has run. A caller that leaves the rest to a function of its own needs
   /// no call here.
   [[gnu::always_inline]] bool TryAppend(tToken Token) {
-    if (Dictionary.Unsettled() != tDictionary::NoEntry || Items.size() == Items.capacity())
+    if (std::to_address(Items.end()) == AppendEnd)
       return false;
+    // Short of AppendEnd, the tokens are short of the end of their room.
+    if (Items.size() == Items.capacity())
+      __builtin_unreachable();
     Items.push_back(Token);
     return true;
   }
@@ -161,8 +165,14 @@ private:
   /// Append of a token that must end a literal first or grow the list.
   void AppendSlowly(tToken Token);
   void SettleLiteral();
+  /// Sets AppendEnd for the tokens and the literal as they now stand.
+  void AimAppends();
 
   std::vector<tToken> Items;
+  /// Where TryAppend finds no room: the end of the room the tokens have,
+  /// or the end of the tokens themselves while a literal is open. One test
+  /// of it stands for the two.
+  const tToken* AppendEnd = nullptr;
   tDictionary Dictionary;
   tWordCache WordCache;
   std::deque<tComment> Comments;
