@@ -78,7 +78,12 @@ inline std::uint64_t LoadBytes(const char* P, std::size_t N) {
     std::memcpy(&Back, P + N - 4, 4);
     return Front | std::uint64_t{Back} << (8 * (N - 4));
   }
-  return Byte(0) | Byte(N / 2) << (8 * (N / 2)) | Byte(N - 1) << (8 * (N - 1));
+  if (N >= 2) { // the last byte lands on the second when N is 2
+    std::uint16_t Front = 0;
+    std::memcpy(&Front, P, 2);
+    return Front | Byte(N - 1) << (8 * (N - 1));
+  }
+  return Byte(0);
 }
 
 /// Bytes From.. of Text, at most eight, as LoadBytes gives them; 0 when there
