@@ -39,9 +39,11 @@ bool SameKey(std::string_view A, std::string_view B) {
   return true;
 }
 
-// A source file mostly holds a few hundred distinct names and numbers: a
-// first table of this size (8 KB) takes them without regrowing.
-constexpr std::size_t MinSlots = 1024;
+// The names and numbers of a source mostly wait for their slots (see Add):
+// those given one at once, its string constants and long names, are a few
+// dozen in most sources, and a first table of this size (512 bytes) takes
+// them.
+constexpr std::size_t MinSlots = 64;
 // A table of this size (8 MB) outgrows the closer caches: from here it has a
 // filter.
 constexpr std::size_t FilteredSlots = std::size_t{1} << 20;
