@@ -46,7 +46,10 @@ void SettleWord(tKnownWord& W) {
 void AddNumberToken(std::string_view Text, const tFoldedWord& Key, tTokenList& List) {
   if (Key.Length == 0 || IsExactNumber(Text))
     return AppendText(Text, tkLiteral, List);
-  tKnownWord& W = List.Words().Find(Key);
+  AddNumberToken(Text, List.Words().Find(Key), List);
+}
+
+void AddNumberToken(std::string_view Text, tKnownWord& W, tTokenList& List) {
   if (W.Entry == tKnownWord::NoEntry)
     BindEntry(Text, W, List);
   List.AppendEntry(tkLiteral, W.Entry);

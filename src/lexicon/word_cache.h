@@ -89,6 +89,9 @@ public:
   /// keys: its words then seldom make it grow.
   void ExpectSource(std::size_t SourceBytes);
 
+  /// Find of a key that Lookup has just not found.
+  tKnownWord& Enter(const tFoldedWord& Key) { return Add(Key.Lo, Key.Hi, Key.Length); }
+
   /// Whether the cache holds its most: it takes no more keys then.
   bool Full() const { return IsFull; }
   /// Whether Lookup of Key may find it: false only for a key that the cache
