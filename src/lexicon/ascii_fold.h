@@ -89,7 +89,9 @@ inline std::uint64_t LoadBytes(const char* P, std::size_t N) {
 /// Bytes From.. of Text, at most eight, as LoadBytes gives them; 0 when there
 /// are none.
 inline std::uint64_t LoadChunk(std::string_view Text, std::size_t From) {
-  const std::size_t N = std::min<std::size_t>(Text.size() - From, 8);
+  const std::size_t N = Text.size() - From;
+  if (N >= 8) // a whole chunk, loaded at once
+    return LoadBytes(Text.data() + From, 8);
   return N == 0 ? 0 : LoadBytes(Text.data() + From, N);
 }
 
