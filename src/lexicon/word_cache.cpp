@@ -37,11 +37,9 @@ tKnownWord RecordOf(const tFoldedWord& Key) {
 }
 
 /// Gives V the storage of its use that the last cache of this thread left,
-/// contents and all, and at least Size elements.
-template <typename T> void TakeWhole(std::vector<T>& V, std::size_t Size) {
+/// contents and all.
+template <typename T> void TakeWhole(std::vector<T>& V) {
   V.swap(SpareStorage<tWordCache, std::vector<T>>());
-  if (V.size() < Size)
-    V.resize(Size);
 }
 
 /// Leaves the storage of V, contents and all, for the next cache, when it
@@ -56,10 +54,9 @@ template <typename T> void LeaveWhole(std::vector<T>& V) {
 
 tWordCache::tWordCache() {
   // Not cleared: the cache before left every slot free.
-  TakeWhole(Slots, InitialSlots);
-  TakeWhole(Taken, InitialSlots / 4);
-  Mask = InitialSlots - 1;
-  Shift = 64 - std::countr_zero(InitialSlots);
+  TakeWhole(Slots);
+  TakeWhole(Taken);
+  Widen(InitialSlots);
 }
 
 tWordCache::~tWordCache() {
@@ -85,8 +82,10 @@ tKnownWord& tWordCache::Add(std::uint64_t Lo, std::uint64_t Hi, std::uint8_t Len
 
 void tWordCache::ExpectSource(std::size_t SourceBytes) {
   const std::size_t Keys = std::min(SourceBytes / BytesPerKey, MostWords);
-  while (Used == 0 && Keys * 4 > Mask + 1)
-    Grow();
+  // At once to its size: the storage of each size on the way would stay
+  // with the process.
+  if (Used == 0 && Keys * 4 > Mask + 1)
+    Widen(std::bit_ceil(Keys * 4));
 }
 
 std::size_t tWordCache::HeldBit(const tFoldedWord& Key) {
@@ -102,12 +101,16 @@ void tWordCache::MapHeld() {
   IsFull = true;
 }
 
-void tWordCache::Grow() {
-  const std::size_t Size = (Mask + 1) * 2;
+void tWordCache::Widen(std::size_t Size) {
   if (Slots.size() < Size)
     Slots.resize(Size);
   if (Taken.size() < Size / 4)
     Taken.resize(Size / 4);
+  Mask = Size - 1;
+  Shift = 64 - std::countr_zero(Size);
+}
+
+void tWordCache::Grow() {
   // The keys leave their slots, which the larger table must find free,
   // and come back each at its new home.
   std::vector<tKnownWord> Moving;
@@ -117,8 +120,7 @@ void tWordCache::Grow() {
     Moving.push_back(Slots[Taken[K]]);
     Slots[Taken[K]] = tKnownWord();
   }
-  Mask = Size - 1;
-  --Shift;
+  Widen((Mask + 1) * 2);
   for (std::size_t K = 0; K < Used; ++K) {
     const std::size_t I = FreeSlot(Home(Moving[K].Key()));
     Slots[I] = Moving[K];

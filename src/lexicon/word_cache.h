@@ -127,6 +127,9 @@ private:
     return I;
   }
   void Grow();
+  /// Makes the table Size slots long, a power of two no shorter than it
+  /// was, with room in Taken; no key may be in its slots.
+  void Widen(std::size_t Size);
   /// Sets Held from the keys of the table, which takes no more.
   void MapHeld();
 
