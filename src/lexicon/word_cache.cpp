@@ -15,9 +15,10 @@ constexpr std::size_t InitialSlots = 1024;
 /// A source rarely has more distinct words; the table stays at 4 MB.
 constexpr std::size_t MostWords = std::size_t{1} << 15;
 /// What ExpectSource takes for the bytes of a source per key: the table it
-/// makes takes no more bytes than the source, which leaves the peak of a
-/// source of few words, but comments, nearly where it was.
-constexpr std::size_t BytesPerKey = 4 * sizeof(tKnownWord);
+/// makes takes no more than a quarter of the source's bytes, which leaves
+/// the peak of a large source of few words, but comments, nearly where it
+/// was, and spares a source of many the first half of its growth.
+constexpr std::size_t BytesPerKey = 16 * sizeof(tKnownWord);
 /// The bits of the map of a full cache's keys (64 KB): one key in sixteen
 /// bits leaves a new key's bit clear about 94 times in 100.
 constexpr unsigned HeldBitsLog = 19;
