@@ -78,13 +78,20 @@ inline std::uint64_t LoadBytes(const char* P, std::size_t N) {
     std::memcpy(&Back, P + N - 4, 4);
     return Front | std::uint64_t{Back} << (8 * (N - 4));
   }
-  return Byte(0) | Byte(N / 2) << (8 * (N / 2)) | Byte(N - 1) << (8 * (N - 1));
+  if (N >= 2) { // the last byte lands on the second when N is 2
+    std::uint16_t Front = 0;
+    std::memcpy(&Front, P, 2);
+    return Front | Byte(N - 1) << (8 * (N - 1));
+  }
+  return Byte(0);
 }
 
 /// Bytes From.. of Text, at most eight, as LoadBytes gives them; 0 when there
 /// are none.
 inline std::uint64_t LoadChunk(std::string_view Text, std::size_t From) {
-  const std::size_t N = std::min<std::size_t>(Text.size() - From, 8);
+  const std::size_t N = Text.size() - From;
+  if (N >= 8) // a whole chunk, loaded at once
+    return LoadBytes(Text.data() + From, 8);
   return N == 0 ? 0 : LoadBytes(Text.data() + From, N);
 }
 

@@ -39,9 +39,11 @@ bool SameKey(std::string_view A, std::string_view B) {
   return true;
 }
 
-// A source file mostly holds a few hundred distinct names and numbers: a
-// first table of this size (8 KB) takes them without regrowing.
-constexpr std::size_t MinSlots = 1024;
+// The names and numbers of a source mostly wait for their slots (see Add):
+// those given one at once, its string constants and long names, are a few
+// dozen in most sources, and a first table of this size (512 bytes) takes
+// them.
+constexpr std::size_t MinSlots = 64;
 // A table of this size (8 MB) outgrows the closer caches: from here it has a
 // filter.
 constexpr std::size_t FilteredSlots = std::size_t{1} << 20;
@@ -93,11 +95,23 @@ tDictionary::~tDictionary() {
   KeepSpare<tDictionary>(Starts);
 }
 
-std::uint32_t tDictionary::Find(std::string_view Text) const {
+std::uint32_t tDictionary::Find(std::string_view Text) {
   return FindHashed(Text, KeyHash(Text));
 }
 
-std::uint32_t tDictionary::FindHashed(std::string_view Text, std::uint32_t Hash) const {
+bool tDictionary::IsWordKey(std::string_view Text) {
+  return !IsExactKey(Text) && Text.size() - 1 < MaxFoldedLength; // empty wraps around
+}
+
+void tDictionary::IndexDeferred() {
+  Deferring = false;
+  for (std::uint32_t E = 0; E < Count(); ++E)
+    if (E != Growing && IsWordKey(HeldText(E)))
+      Index(E, KeyHash(HeldText(E)));
+}
+
+std::uint32_t tDictionary::FindHashed(std::string_view Text, std::uint32_t Hash) {
+  EndDeferringFor(Text);
   if (Slots.empty())
     return NoEntry;
   if (!Filter.empty()) {
@@ -158,6 +172,7 @@ bool tDictionary::HoldsKeyAtEnd(std::uint32_t Entry, const tFoldedWord& Key) con
 }
 
 std::uint32_t tDictionary::AddIndexed(std::string_view Text, std::uint32_t Hash) {
+  EndDeferringFor(Text);
   const std::uint32_t E = AddText(Text);
   Index(E, Hash);
   return E;
@@ -172,6 +187,8 @@ void tDictionary::Clear() {
   AheadMask = 0;
   Pending = tSlot();
   Growing = NoEntry;
+  Indexed = 0;
+  Deferring = true;
 }
 
 std::uint32_t tDictionary::Extend(std::uint32_t Entry, std::string_view More) {
@@ -197,6 +214,7 @@ std::uint32_t tDictionary::Settle() {
   const std::uint32_t E = Growing;
   if (E == NoEntry)
     return NoEntry;
+  EndDeferringFor(Text(E)); // while E is unsettled: it is not indexed yet
   Growing = NoEntry;
   const std::uint32_t Hash = KeyHash(Text(E));
   const std::uint32_t Equal = FindHashed(Text(E), Hash);
@@ -226,7 +244,7 @@ void tDictionary::Index(std::uint32_t Entry, std::uint32_t Hash) {
   // At most three quarters full, probe runs stay short, while the table is
   // half the size a half-full one would be: a large dictionary then stays in
   // the caches longer, and a small one in the closest.
-  if (std::size_t{Count()} * 4 > Slots.size() * 3)
+  if (std::size_t{++Indexed} * 4 > Slots.size() * 3)
     Grow();
   if (Filter.empty())
     return Place({Entry, Hash});

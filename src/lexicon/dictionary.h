@@ -23,6 +23,11 @@ int DictCompare(std::string_view A, std::string_view B);
 /// constant time whatever order the keys come in, and the memory per entry
 /// is a few bytes beside its text.
 ///
+/// An entry of a word key (an identifier's or number's, 1 to 16 long) may
+/// be added without its slot, by Add, while nothing else looks such a key
+/// up or enters one: the word cache answers those lookups in most sources.
+/// The first that comes gives every such entry its slot.
+///
 /// One entry at a time may be unsettled: a text still growing (a string
 /// constant built of several pieces) that Find does not see until Settle.
 /// Growing it costs only the length of each new piece.
@@ -38,7 +43,7 @@ public:
   tDictionary& operator=(const tDictionary&) = delete;
 
   /// The entry whose key equals the key of Text, or NoEntry.
-  std::uint32_t Find(std::string_view Text) const;
+  std::uint32_t Find(std::string_view Text);
   /// Adds an entry holding a copy of Text; the caller has found no equal key.
   std::uint32_t Insert(std::string_view Text);
   /// Find, and Insert when nothing is found, hashing the key once.
@@ -49,6 +54,8 @@ public:
   std::uint32_t Intern(std::string_view Text, const tFoldedWord& Key) {
     if (Key.Length == 0)
       return InternUnfolded(Text);
+    if (Deferring)
+      IndexDeferred();
     const std::uint32_t Hash = FoldedHash(Key);
     if (Slots.empty())
       return AddIndexed(Text, Hash);
@@ -56,6 +63,14 @@ public:
       return InternFiltered(Text, Key, Hash);
     const std::uint32_t Found = FindFolded(Key, Hash);
     return Found != NoEntry ? Found : AddIndexed(Text, Hash);
+  }
+  /// Intern of a text with the key Key, as the other Intern takes them,
+  /// where the caller knows that no entry made by Add holds that key: the
+  /// first binding of a word cache's record.
+  std::uint32_t Add(std::string_view Text, const tFoldedWord& Key) {
+    if (Deferring && Key.Length != 0)
+      return AddText(Text);
+    return Intern(Text, Key);
   }
   /// Loads ahead the first line that Intern of Key reads, once the table has
   /// outgrown the closest caches: a caller that starts it before its other
@@ -114,7 +129,18 @@ private:
     return N >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * N)) - 1;
   }
 
-  std::uint32_t FindHashed(std::string_view Text, std::uint32_t Hash) const;
+  std::uint32_t FindHashed(std::string_view Text, std::uint32_t Hash);
+  /// Whether an entry of Text may have been added without its slot.
+  static bool IsWordKey(std::string_view Text);
+  /// Ends the deferring before a lookup or an indexed entry of Text, when
+  /// that is a word key.
+  void EndDeferringFor(std::string_view Text) {
+    if (Deferring && IsWordKey(Text))
+      IndexDeferred();
+  }
+  /// Gives every entry of a word key, but an unsettled one, its slot, and
+  /// ends the deferring: until then Add made all of them.
+  [[gnu::noinline]] void IndexDeferred();
   /// The probe of Intern for a folded key, in the table only.
   std::uint32_t FindFolded(const tFoldedWord& Key, std::uint32_t Hash) const {
     const std::size_t Mask = Slots.size() - 1;
@@ -199,6 +225,9 @@ private:
   std::size_t AheadMask = 0;
   tSlot Pending;                   ///< the entry indexed last, not yet in Slots
   std::uint32_t Growing = NoEntry; ///< the unsettled entry
+  std::uint32_t Indexed = 0;       ///< the entries given a slot
+  /// Add makes entries without their slots.
+  bool Deferring = true;
 };
 
 } // namespace trellin

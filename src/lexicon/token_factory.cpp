@@ -27,7 +27,10 @@ void AddWordToken(std::string_view Word, tTokenList& List) {
 
 void BindEntry(std::string_view Text, tKnownWord& W, tTokenList& List) {
   List.EndLiteral(); // a joined literal must be findable before this lookup
-  W.Entry = List.Dict().Intern(Text, W.Key());
+  // Each record of a cache that takes keys holds a key of its own: the
+  // dictionary need not look it up.
+  tDictionary& Dict = List.Dict();
+  W.Entry = List.Words().Full() ? Dict.Intern(Text, W.Key()) : Dict.Add(Text, W.Key());
 }
 
 void SettleWord(tKnownWord& W) {
@@ -43,7 +46,10 @@ void SettleWord(tKnownWord& W) {
 void AddNumberToken(std::string_view Text, const tFoldedWord& Key, tTokenList& List) {
   if (Key.Length == 0 || IsExactNumber(Text))
     return AppendText(Text, tkLiteral, List);
-  tKnownWord& W = List.Words().Find(Key);
+  AddNumberToken(Text, List.Words().Find(Key), List);
+}
+
+void AddNumberToken(std::string_view Text, tKnownWord& W, tTokenList& List) {
   if (W.Entry == tKnownWord::NoEntry)
     BindEntry(Text, W, List);
   List.AppendEntry(tkLiteral, W.Entry);

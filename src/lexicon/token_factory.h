@@ -30,17 +30,19 @@ inline void AddWordToken(std::string_view Word, tKnownWord& W, tTokenList& List)
 inline bool IsSettled(const tKnownWord& W) {
   return W.Ready == wrAlways || (W.Ready == wrInDelphi && DelphiSyntax);
 }
+/// The record in List's word cache of the words whose key is Key; null when
+/// it holds none, and for a key 0 long.
+inline tKnownWord* KnownWord(const tFoldedWord& Key, tTokenList& List) {
+  return Key.Length == 0 ? nullptr : List.Words().Lookup(Key);
+}
+/// KnownWord of Key when it is settled; null otherwise.
+inline const tKnownWord* SettledWord(const tFoldedWord& Key, tTokenList& List) {
+  const tKnownWord* W = KnownWord(Key, List);
+  return W != nullptr && IsSettled(*W) ? W : nullptr;
+}
 /// Notes in W the token that AddWordToken makes of the words of its key, once
 /// one of them has been made, for as long as it stays the same.
 void SettleWord(tKnownWord& W);
-/// The record in List's word cache of the words whose key is Key, when it is
-/// settled; null otherwise, and for a key 0 long.
-inline const tKnownWord* SettledWord(const tFoldedWord& Key, tTokenList& List) {
-  if (Key.Length == 0)
-    return nullptr;
-  const tKnownWord* W = List.Words().Lookup(Key);
-  return W != nullptr && IsSettled(*W) ? W : nullptr;
-}
 
 /// Whether a number, as the scanner delivers it, keys the dictionary as it
 /// stands, letter case and all.
@@ -53,16 +55,8 @@ void AddNumberToken(std::string_view Text, const tFoldedWord& Key, tTokenList& L
 inline void AddNumberToken(std::string_view Text, tTokenList& List) {
   AddNumberToken(Text, FoldName(Text), List);
 }
-/// The dictionary entry that the tokens of a number whose FoldName is Key
-/// are bound to, once one has been made; NoEntry before, and for a number
-/// that is no key of the word cache.
-inline std::uint32_t KnownNumberEntry(std::string_view Text, const tFoldedWord& Key,
-                                      tTokenList& List) {
-  if (Key.Length == 0 || IsExactNumber(Text))
-    return tKnownWord::NoEntry;
-  const tKnownWord* W = List.Words().Lookup(Key);
-  return W != nullptr ? W->Entry : tKnownWord::NoEntry;
-}
+/// AddNumberToken of a number whose record in List's word cache is W.
+void AddNumberToken(std::string_view Text, tKnownWord& W, tTokenList& List);
 /// A literal token for a piece of a string or character constant; a piece
 /// that follows a literal is joined onto it (not across a directive or other
 /// own-line record), and the comments of that literal move to the joined one.

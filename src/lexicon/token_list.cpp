@@ -32,6 +32,7 @@ bool HasOwnLineAfter(const tComment* Ring, const tComment* Checked) {
 
 tTokenList::tTokenList() {
   TakeSpare<tTokenList>(Items);
+  AimAppends();
   CurrentDictionary = &Dictionary;
 }
 
@@ -44,8 +45,10 @@ tTokenList::~tTokenList() {
 void tTokenList::ReserveFor(std::size_t SourceBytes) {
   try {
     ReserveHuge(Items, SourceBytes + 1);
+    WordCache.ExpectSource(SourceBytes);
   } catch (const std::exception&) {
   }
+  AimAppends();
 }
 
 std::int32_t tTokenList::IndexOf(const tToken* Token) const {
@@ -61,6 +64,12 @@ std::int32_t tTokenList::IndexOf(const tToken* Token) const {
 void tTokenList::AppendSlowly(tToken Token) {
   EndLiteral();
   Items.push_back(Token);
+  AimAppends();
+}
+
+void tTokenList::AimAppends() {
+  const bool Open = Dictionary.Unsettled() != tDictionary::NoEntry;
+  AppendEnd = Items.data() + (Open ? Items.size() : Items.capacity());
 }
 
 void tTokenList::DeleteLast() {
@@ -129,6 +138,7 @@ bool tTokenList::JoinLiteral(std::string_view Piece) {
     return false;
   P->Entry = Dictionary.Extend(P->Entry, Piece);
   JoinedUpTo = Ring;
+  AimAppends();
   return true;
 }
 
@@ -139,6 +149,7 @@ void tTokenList::SettleLiteral() {
   if (P != nullptr && P->Kind == tkLiteral && P->Entry == Open)
     P->Entry = Settled;
   JoinedUpTo = nullptr;
+  AimAppends();
 }
 
 } // namespace trellin

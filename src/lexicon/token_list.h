@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -61,7 +62,8 @@ public:
   /// Makes room for the tokens of a source of SourceBytes bytes, so that the
   /// list never moves while it grows: no token takes less than one byte,
   /// and the anchor is the one token more. Pages that no token reaches are
-  /// never touched. Where the room cannot be had, the list grows as usual.
+  /// never touched. The word cache is sized for the source too. Where the
+  /// room cannot be had, the list grows as usual.
   void ReserveFor(std::size_t SourceBytes);
 
   /// Append and the three below are always inline: a call would cost as much
@@ -75,8 +77,11 @@ public:
   /// has run. A caller that leaves the rest to a function of its own needs
   /// no call here.
   [[gnu::always_inline]] bool TryAppend(tToken Token) {
-    if (Dictionary.Unsettled() != tDictionary::NoEntry || Items.size() == Items.capacity())
+    if (std::to_address(Items.end()) == AppendEnd)
       return false;
+    // Short of AppendEnd, the tokens are short of the end of their room.
+    if (Items.size() == Items.capacity())
+      __builtin_unreachable();
     Items.push_back(Token);
     return true;
   }
@@ -160,8 +165,14 @@ private:
   /// Append of a token that must end a literal first or grow the list.
   void AppendSlowly(tToken Token);
   void SettleLiteral();
+  /// Sets AppendEnd for the tokens and the literal as they now stand.
+  void AimAppends();
 
   std::vector<tToken> Items;
+  /// Where TryAppend finds no room: the end of the room the tokens have,
+  /// or the end of the tokens themselves while a literal is open. One test
+  /// of it stands for the two.
+  const tToken* AppendEnd = nullptr;
   tDictionary Dictionary;
   tWordCache WordCache;
   std::deque<tComment> Comments;

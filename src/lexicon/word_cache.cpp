@@ -2,6 +2,7 @@
 // quarter full so that a probe nearly always ends at its first slot.
 #include "lexicon/word_cache.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "app/spare_storage.h"
@@ -13,12 +14,18 @@ namespace {
 constexpr std::size_t InitialSlots = 1024;
 /// A source rarely has more distinct words; the table stays at 4 MB.
 constexpr std::size_t MostWords = std::size_t{1} << 15;
+/// What ExpectSource takes for the bytes of a source per key: the table it
+/// makes takes no more than a quarter of the source's bytes, which leaves
+/// the peak of a large source of few words, but comments, nearly where it
+/// was, and spares a source of many the first half of its growth.
+constexpr std::size_t BytesPerKey = 16 * sizeof(tKnownWord);
 /// The bits of the map of a full cache's keys (64 KB): one key in sixteen
 /// bits leaves a new key's bit clear about 94 times in 100.
 constexpr unsigned HeldBitsLog = 19;
 
-/// The use of the storage of a table that has grown.
-struct tOutgrownSlots;
+/// The use of the storage that holds the keys of a growing table while
+/// they move.
+struct tMovingWords;
 
 /// A fresh record of Key, classified by the word tables.
 tKnownWord RecordOf(const tFoldedWord& Key) {
@@ -30,33 +37,56 @@ tKnownWord RecordOf(const tFoldedWord& Key) {
   return W;
 }
 
+/// Gives V the storage of its use that the last cache of this thread left,
+/// contents and all.
+template <typename T> void TakeWhole(std::vector<T>& V) {
+  V.swap(SpareStorage<tWordCache, std::vector<T>>());
+}
+
+/// Leaves the storage of V, contents and all, for the next cache, when it
+/// is larger than what is left.
+template <typename T> void LeaveWhole(std::vector<T>& V) {
+  std::vector<T>& Spare = SpareStorage<tWordCache, std::vector<T>>();
+  if (V.size() > Spare.size())
+    V.swap(Spare);
+}
+
 } // namespace
 
 tWordCache::tWordCache() {
-  TakeSpare<tWordCache>(Slots);
-  Slots.resize(InitialSlots);
-  Mask = InitialSlots - 1;
-  Shift = 64 - std::countr_zero(InitialSlots);
+  // Not cleared: the cache before left every slot free.
+  TakeWhole(Slots);
+  TakeWhole(Taken);
+  Widen(InitialSlots);
 }
 
 tWordCache::~tWordCache() {
-  KeepSpare<tWordCache>(Slots);
+  for (std::size_t K = 0; K < Used; ++K)
+    Slots[Taken[K]] = tKnownWord();
+  LeaveWhole(Slots);
+  LeaveWhole(Taken);
 }
 
 tKnownWord& tWordCache::Add(std::uint64_t Lo, std::uint64_t Hi, std::uint8_t Length) {
   const tFoldedWord Key{Lo, Hi, Length};
   if (Used == MostWords)
     return Uncached = RecordOf(Key);
-  if ((Used + 1) * 4 > Slots.size())
+  if ((Used + 1) * 4 > Mask + 1)
     Grow();
-  std::size_t I = Home(Key);
-  while (Slots[I].Length != 0)
-    I = (I + 1) & Mask;
-  ++Used;
+  const std::size_t I = FreeSlot(Home(Key));
+  Taken[Used++] = static_cast<std::uint32_t>(I);
   Slots[I] = RecordOf(Key);
   if (Used == MostWords)
     MapHeld();
   return Slots[I];
+}
+
+void tWordCache::ExpectSource(std::size_t SourceBytes) {
+  const std::size_t Keys = std::min(SourceBytes / BytesPerKey, MostWords);
+  // At once to its size: the storage of each size on the way would stay
+  // with the process.
+  if (Used == 0 && Keys * 4 > Mask + 1)
+    Widen(std::bit_ceil(Keys * 4));
 }
 
 std::size_t tWordCache::HeldBit(const tFoldedWord& Key) {
@@ -65,30 +95,39 @@ std::size_t tWordCache::HeldBit(const tFoldedWord& Key) {
 
 void tWordCache::MapHeld() {
   Held.assign((std::size_t{1} << HeldBitsLog) / 64, 0);
-  for (const tKnownWord& W : Slots)
-    if (W.Length != 0) {
-      const std::size_t Bit = HeldBit(W.Key());
-      Held[Bit / 64] |= std::uint64_t{1} << (Bit % 64);
-    }
+  for (std::size_t K = 0; K < Used; ++K) {
+    const std::size_t Bit = HeldBit(Slots[Taken[K]].Key());
+    Held[Bit / 64] |= std::uint64_t{1} << (Bit % 64);
+  }
   IsFull = true;
 }
 
+void tWordCache::Widen(std::size_t Size) {
+  if (Slots.size() < Size)
+    Slots.resize(Size);
+  if (Taken.size() < Size / 4)
+    Taken.resize(Size / 4);
+  Mask = Size - 1;
+  Shift = 64 - std::countr_zero(Size);
+}
+
 void tWordCache::Grow() {
-  std::vector<tKnownWord> Old;
-  TakeSpare<tOutgrownSlots>(Old);
-  Old.swap(Slots);
-  Slots.resize(Old.size() * 2);
-  Mask = Slots.size() - 1;
-  --Shift;
-  for (const tKnownWord& W : Old) {
-    if (W.Length == 0)
-      continue;
-    std::size_t I = Home(W.Key());
-    while (Slots[I].Length != 0)
-      I = (I + 1) & Mask;
-    Slots[I] = W;
+  // The keys leave their slots, which the larger table must find free,
+  // and come back each at its new home.
+  std::vector<tKnownWord> Moving;
+  TakeSpare<tMovingWords>(Moving);
+  Moving.reserve(Used);
+  for (std::size_t K = 0; K < Used; ++K) {
+    Moving.push_back(Slots[Taken[K]]);
+    Slots[Taken[K]] = tKnownWord();
   }
-  KeepSpare<tOutgrownSlots>(Old);
+  Widen((Mask + 1) * 2);
+  for (std::size_t K = 0; K < Used; ++K) {
+    const std::size_t I = FreeSlot(Home(Moving[K].Key()));
+    Slots[I] = Moving[K];
+    Taken[K] = static_cast<std::uint32_t>(I);
+  }
+  KeepSpare<tMovingWords>(Moving);
 }
 
 } // namespace trellin

@@ -54,9 +54,9 @@ static_assert(sizeof(tKnownWord) == 32, "two records to a cache line");
 class tWordCache {
 public:
   /// Takes over the table storage that the last cache of this thread left
-  /// behind, and leaves its own for the next one: a run over many files
-  /// then touches fresh memory only for a file with more words than the
-  /// files before it.
+  /// behind, and leaves its own for the next one, every slot free again: a
+  /// run over many files then clears no table for a file, and touches fresh
+  /// memory only for a file with more words than the files before it.
   tWordCache();
   ~tWordCache();
   tWordCache(const tWordCache&) = delete;
@@ -85,6 +85,13 @@ public:
     return W != nullptr ? *W : Add(Key.Lo, Key.Hi, Key.Length);
   }
 
+  /// Sizes the table for a source of SourceBytes bytes, before it takes
+  /// keys: its words then seldom make it grow.
+  void ExpectSource(std::size_t SourceBytes);
+
+  /// Find of a key that Lookup has just not found.
+  tKnownWord& Enter(const tFoldedWord& Key) { return Add(Key.Lo, Key.Hi, Key.Length); }
+
   /// Whether the cache holds its most: it takes no more keys then.
   bool Full() const { return IsFull; }
   /// Whether Lookup of Key may find it: false only for a key that the cache
@@ -112,15 +119,32 @@ private:
   /// Enters the key {Lo, Hi, Length}, which the cache does not hold. Given
   /// in parts, the key stays in registers for the probe.
   tKnownWord& Add(std::uint64_t Lo, std::uint64_t Hi, std::uint8_t Length);
+  /// The free slot where a key not held, whose probe starts at Home, goes.
+  std::size_t FreeSlot(std::size_t Home) const {
+    std::size_t I = Home;
+    while (Slots[I].Length != 0)
+      I = (I + 1) & Mask;
+    return I;
+  }
   void Grow();
+  /// Makes the table Size slots long, a power of two no shorter than it
+  /// was, with room in Taken; no key may be in its slots.
+  void Widen(std::size_t Size);
   /// Sets Held from the keys of the table, which takes no more.
   void MapHeld();
 
-  std::vector<tKnownWord> Slots; ///< open addressing, a power of two in size
-  tKnownWord Uncached;           ///< the record of a key that finds the cache full
-  std::size_t Mask = 0;          ///< Slots.size() - 1
-  unsigned Shift = 64;           ///< 64 - log2(Slots.size())
+  /// Open addressing over the first Mask + 1 slots, a power of two; the
+  /// storage may hold more, left by a cache before. Every slot that holds
+  /// no key of this cache is free, beyond the table too.
+  std::vector<tKnownWord> Slots;
+  /// The slot of each key held, in the order they came, in the first Used
+  /// elements: what is freed at the end, and moved when the table grows,
+  /// without a walk over it. Room for a quarter of the table's size.
+  std::vector<std::uint32_t> Taken;
   std::size_t Used = 0;
+  tKnownWord Uncached;  ///< the record of a key that finds the cache full
+  std::size_t Mask = 0; ///< the table's size - 1
+  unsigned Shift = 64;  ///< 64 - log2(the table's size)
   /// One bit set for each key of a full cache; empty until it is full.
   std::vector<std::uint64_t> Held;
   bool IsFull = false;

@@ -71,10 +71,12 @@ void oPParser::DoNewWord(std::string_view Text, std::uint64_t Lo, std::uint64_t 
 
 void oPParser::DoNumber(std::string_view Text) {
   const tFoldedWord Key = FoldName(Text);
-  const std::uint32_t Entry = KnownNumberEntry(Text, Key, Tokens);
-  if (Entry == tKnownWord::NoEntry)
+  tKnownWord* Known = IsExactNumber(Text) ? nullptr : KnownWord(Key, Tokens);
+  if (Known == nullptr)
     return DoNewNumber(Text, Key.Lo, Key.Hi, Key.Length);
-  const tToken Number = MakeToken(tkLiteral, 0, Entry);
+  if (Known->Entry == tKnownWord::NoEntry)
+    return DoKnownNumber(Text, *Known);
+  const tToken Number = MakeToken(tkLiteral, 0, Known->Entry);
   if (!Tokens.TryAppend(Number))
     return AppendSlowly(Number);
   ReportReading();
@@ -82,7 +84,16 @@ void oPParser::DoNumber(std::string_view Text) {
 
 void oPParser::DoNewNumber(std::string_view Text, std::uint64_t Lo, std::uint64_t Hi,
                            std::uint8_t Length) {
-  AddNumberToken(Text, {Lo, Hi, Length}, Tokens);
+  const tFoldedWord Key{Lo, Hi, Length};
+  if (Length == 0 || IsExactNumber(Text))
+    AddNumberToken(Text, Key, Tokens);
+  else
+    AddNumberToken(Text, Tokens.Words().Enter(Key), Tokens);
+  ReportReading();
+}
+
+void oPParser::DoKnownNumber(std::string_view Text, tKnownWord& Known) {
+  AddNumberToken(Text, Known, Tokens);
   ReportReading();
 }
 

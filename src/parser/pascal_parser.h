@@ -121,8 +121,12 @@ private:
   void AppendSettledWord(tToken Token);
   [[gnu::noinline]] void DoNewWord(std::string_view Text, std::uint64_t Lo, std::uint64_t Hi,
                                    std::uint8_t Length);
+  /// DoNumber of a number whose key the word cache does not hold, or that
+  /// has none.
   [[gnu::noinline]] void DoNewNumber(std::string_view Text, std::uint64_t Lo, std::uint64_t Hi,
                                      std::uint8_t Length);
+  /// DoNumber of a number whose record in the word cache is Known.
+  [[gnu::noinline]] void DoKnownNumber(std::string_view Text, tKnownWord& Known);
   // The event's end when TryAppend leaves the token to Append: out of line,
   // so that the common event needs no frame.
   [[gnu::noinline]] void AppendSlowly(tToken Token);

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace trellin {
 namespace {
@@ -175,6 +176,50 @@ TEST(Dictionary, SettledNumberTextMeetsAFoldedLookup) {
   // A constant's exact key is never met by a folded one.
   const auto Quoted = D.Insert("'ab'");
   EXPECT_NE(D.Intern("AB", FoldWord("AB")), Quoted);
+}
+
+// Entries that Add makes without their slots are found by the first lookup of
+// a word key, whichever it is; lookups of constants and long names leave
+// them waiting.
+TEST(Dictionary, EntriesAddedWithoutSlotsAreFoundByEveryLookup) {
+  const auto Lookups = {
+      +[](tDictionary& D, const char* Text) { return D.Find(Text); },
+      +[](tDictionary& D, const char* Text) { return D.Intern(Text); },
+      +[](tDictionary& D, const char* Text) { return D.Intern(Text, FoldWord(Text)); }};
+  for (const auto Lookup : Lookups) {
+    tDictionary D;
+    std::vector<std::uint32_t> Added;
+    for (int I = 0; I < 2000; ++I) {
+      const std::string Name = "Name" + std::to_string(I);
+      Added.push_back(D.Add(Name, FoldWord(Name)));
+      if (I % 500 == 0) {
+        const auto Next = D.Count();
+        EXPECT_EQ(D.Intern("'s" + std::to_string(I) + "'"), Next);
+      }
+    }
+    const auto Long = D.Intern("AVeryLongNameOfSeventeen");
+    EXPECT_EQ(Lookup(D, "NAME1999"), Added.back());
+    for (int I = 0; I < 2000; ++I)
+      ASSERT_EQ(D.Find("name" + std::to_string(I)), Added[I]) << I;
+    EXPECT_EQ(D.Intern("averylongnameofseventeen"), Long);
+    EXPECT_EQ(D.Find("'s500'"), Added[500] + 1);
+    // Once ended, Add looks its key up like Intern.
+    EXPECT_EQ(D.Add("NAME7", FoldWord("NAME7")), Added[7]);
+  }
+}
+
+// A literal that grows while entries wait for their slots is not taken for
+// one of them while it grows, and settles onto one with an equal key.
+TEST(Dictionary, AGrowingTextSettlesAmongAddedEntries) {
+  tDictionary D;
+  const auto Joined = D.Add("5'A'", FoldWord("5'A'"));
+  const auto Five = D.Add("5", FoldWord("5"));
+  const auto Grown = D.Extend(D.Add("6", FoldWord("6")), "'b'");
+  EXPECT_EQ(D.Settle(), Grown);
+  EXPECT_EQ(D.Find("6'B'"), Grown);
+  D.Extend(Five, "'a'");
+  EXPECT_EQ(D.Settle(), Joined);
+  EXPECT_EQ(D.Find("5"), Five);
 }
 
 } // namespace

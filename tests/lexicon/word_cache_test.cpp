@@ -28,11 +28,15 @@ TEST(WordCache, OneRecordPerFoldedKeyWithItsTable) {
   EXPECT_EQ(Name.Entry, tKnownWord::NoEntry);
 }
 
-TEST(WordCache, RecordsSurviveGrowth) {
-  tWordCache Cache;
+// Fills Cache with thousands of keys, asking it to size itself on the way,
+// and finds every record again.
+void ExpectRecordsSurviveGrowth(tWordCache& Cache) {
   const auto NameOf = [](int I) { return "Name" + std::to_string(I) + "_x"; };
-  for (int I = 0; I < 5000; ++I)
+  for (int I = 0; I < 5000; ++I) {
     Cache.Find(FoldWord(NameOf(I))).Entry = static_cast<std::uint32_t>(I);
+    if (I == 100)
+      Cache.ExpectSource(1 << 20);
+  }
   for (int I = 0; I < 5000; ++I) {
     std::string Upper = NameOf(I);
     for (char& Ch : Upper)
@@ -42,6 +46,15 @@ TEST(WordCache, RecordsSurviveGrowth) {
     EXPECT_EQ(W.Table, wtNone);
   }
   EXPECT_EQ(Cache.Find(FoldWord("end")).Code, rwEnd);
+}
+
+TEST(WordCache, RecordsSurviveGrowth) {
+  // Sized for a source or not, and asked again once it holds keys.
+  for (const std::size_t SourceBytes : {0, 1 << 16, 1 << 24}) {
+    tWordCache Cache;
+    Cache.ExpectSource(SourceBytes);
+    ExpectRecordsSurviveGrowth(Cache);
+  }
 }
 
 TEST(WordCache, AFullCacheKeepsItsKeysAndRecordsNewOnesApart) {
