@@ -118,7 +118,8 @@ std::string ReformatText(std::string_view Source, const tRunOptions& Options) {
   std::string Text;
   TakeSpare<tSourceTextSpare>(Text);
   Text.assign(Source);
-  FormatInto(std::move(Text), "", Options, {}, [] { OutFile.RewriteToMemory(); });
+  FormatInto(std::move(Text), "", Options, {},
+             [Expected = Source.size()] { OutFile.RewriteToMemory(Expected); });
   return OutFile.TakeText();
 }
 

@@ -30,9 +30,15 @@ void tOutFile::Rewrite() {
   Start();
 }
 
-void tOutFile::RewriteToMemory() {
+void tOutFile::RewriteToMemory(std::size_t ExpectedBytes) {
   Abandon();
   Memory.clear();
+  // A text of several buffers gets its room at once, with some to spare for
+  // a result longer than its source: growing by doubling would touch every
+  // size on the way, and copy the text into each.
+  if (ExpectedBytes > BufferSize) {
+    Memory.reserve(ExpectedBytes + ExpectedBytes / 2);
+  }
   ToMemory = true;
   Start();
 }

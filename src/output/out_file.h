@@ -27,8 +27,9 @@ public:
   void Assign(std::string Name);
   /// Creates (or replaces) the bound file for writing.
   void Rewrite();
-  /// Collects the text in memory instead of a file (filter mode, tests).
-  void RewriteToMemory();
+  /// Collects the text in memory instead of a file (filter mode, tests);
+  /// ExpectedBytes, when known, is about the size the text will have.
+  void RewriteToMemory(std::size_t ExpectedBytes = 0);
   void Write(std::string_view S) {
     // Called for every line: the common case, line ends kept and room in
     // the buffer, is a copy (of something: an empty view may hold no
