@@ -114,12 +114,16 @@ void ReformatFile(const std::string& Name, const tRunOptions& Options,
 }
 
 std::string ReformatText(std::string_view Source, const tRunOptions& Options) {
-  DelphiSyntax = Options.DelphiSyntax;
   std::string Text;
   TakeSpare<tSourceTextSpare>(Text);
   Text.assign(Source);
-  FormatInto(std::move(Text), "", Options, {},
-             [Expected = Source.size()] { OutFile.RewriteToMemory(Expected); });
+  return ReformatTakenText(std::move(Text), Options);
+}
+
+std::string ReformatTakenText(std::string Source, const tRunOptions& Options) {
+  DelphiSyntax = Options.DelphiSyntax;
+  const std::size_t Expected = Source.size();
+  FormatInto(std::move(Source), "", Options, {}, [Expected] { OutFile.RewriteToMemory(Expected); });
   return OutFile.TakeText();
 }
 

@@ -35,4 +35,8 @@ void ReformatFile(const std::string& Name, const tRunOptions& Options,
 /// The same pipeline in memory: the reformatted text of Source.
 std::string ReformatText(std::string_view Source, const tRunOptions& Options);
 
+/// ReformatText on a source the caller no longer needs, which the run takes
+/// over instead of copying it.
+std::string ReformatTakenText(std::string Source, const tRunOptions& Options);
+
 } // namespace trellin

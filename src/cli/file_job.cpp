@@ -13,8 +13,10 @@ namespace {
 
 /// Check and filter modes: the text is reformatted in memory only.
 void RunInMemory(const tSourceItem& Item, const tJobSettings& S, tJobResult& R) {
-  const std::string Source = Item.IsStdin ? ReadStandardInput() : ReadFileText(Item.Path);
-  std::string Result = S.Formatter->Text(Source, S.Run);
+  std::string Source = Item.IsStdin ? ReadStandardInput() : ReadFileText(Item.Path);
+  // The source goes to the formatter itself unless it is compared after.
+  const bool Compared = S.Verify || S.Check;
+  std::string Result = S.Formatter->Text(Compared ? std::string(Source) : std::move(Source), S.Run);
   if (S.Verify) {
     R.Error = VerifyResult(Source, Result, S.Run);
     if (!R.Error.empty())
@@ -36,7 +38,7 @@ void RunInPlace(const tSourceItem& Item, const tJobSettings& S, const tProgressF
   std::string Expected;
   if (S.Verify) {
     const std::string Source = ReadFileText(Item.Path);
-    Expected = S.Formatter->Text(Source, S.Run);
+    Expected = S.Formatter->Text(std::string(Source), S.Run);
     R.Error = VerifyResult(Source, Expected, S.Run);
     if (!R.Error.empty())
       return;

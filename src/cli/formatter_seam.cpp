@@ -4,8 +4,8 @@
 namespace trellin {
 
 tFormatter StandardFormatter() {
-  return {[](std::string_view Source, const tRunOptions& Options) {
-            return ReformatText(Source, Options);
+  return {[](std::string Source, const tRunOptions& Options) {
+            return ReformatTakenText(std::move(Source), Options);
           },
           [](const std::string& Name, const tRunOptions& Options, const tProgressFn& Progress) {
             ReformatFile(Name, Options, Progress);

@@ -4,15 +4,15 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
 
 #include "app/reformat_run.h"
 
 namespace trellin {
 
 struct tFormatter {
-  /// Reformats a text in memory (check, verify and filter modes).
-  std::function<std::string(std::string_view Source, const tRunOptions& Options)> Text;
+  /// Reformats a text in memory (check, verify and filter modes); the
+  /// source is the formatter's to keep.
+  std::function<std::string(std::string Source, const tRunOptions& Options)> Text;
   /// Reformats a file in place, leaving its backup beside it.
   std::function<void(const std::string& Name, const tRunOptions& Options,
                      const tProgressFn& Progress)>
