@@ -123,7 +123,13 @@ std::string ReformatText(std::string_view Source, const tRunOptions& Options) {
 std::string ReformatTakenText(std::string Source, const tRunOptions& Options) {
   DelphiSyntax = Options.DelphiSyntax;
   const std::size_t Expected = Source.size();
-  FormatInto(std::move(Source), "", Options, {}, [Expected] { OutFile.RewriteToMemory(Expected); });
+  // The result goes into the storage the source text left once scanned,
+  // whose pages are in use already, where fresh ones would be cleared first.
+  FormatInto(std::move(Source), "", Options, {}, [Expected] {
+    std::string Room;
+    TakeSpare<tSourceTextSpare>(Room);
+    OutFile.RewriteToMemory(Expected, std::move(Room));
+  });
   return OutFile.TakeText();
 }
 

@@ -30,13 +30,14 @@ void tOutFile::Rewrite() {
   Start();
 }
 
-void tOutFile::RewriteToMemory(std::size_t ExpectedBytes) {
+void tOutFile::RewriteToMemory(std::size_t ExpectedBytes, std::string Room) {
   Abandon();
+  Memory = std::move(Room);
   Memory.clear();
   // A text of several buffers gets its room at once, with some to spare for
   // a result longer than its source: growing by doubling would touch every
   // size on the way, and copy the text into each.
-  if (ExpectedBytes > BufferSize) {
+  if (ExpectedBytes > BufferSize && Memory.capacity() < ExpectedBytes) {
     Memory.reserve(ExpectedBytes + ExpectedBytes / 2);
   }
   ToMemory = true;

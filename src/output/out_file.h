@@ -28,8 +28,10 @@ public:
   /// Creates (or replaces) the bound file for writing.
   void Rewrite();
   /// Collects the text in memory instead of a file (filter mode, tests);
-  /// ExpectedBytes, when known, is about the size the text will have.
-  void RewriteToMemory(std::size_t ExpectedBytes = 0);
+  /// ExpectedBytes, when known, is about the size the text will have, and
+  /// the text goes into the storage of Room, an empty string, when it has
+  /// room for that many.
+  void RewriteToMemory(std::size_t ExpectedBytes = 0, std::string Room = {});
   void Write(std::string_view S) {
     // Called for every line: the common case, line ends kept and room in
     // the buffer, is a copy (of something: an empty view may hold no
