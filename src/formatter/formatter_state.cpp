@@ -60,6 +60,16 @@ void oFormater::FlushLine() {
   LineText.Flush();
 }
 
+void oFormater::WriteOnNextLine(std::string_view S, bool BlankAfter) {
+  const std::size_t First = S.find_first_not_of(' ');
+  if (First == std::string_view::npos)
+    return;
+  const unsigned Indent = 2u * IndentLevel();
+  NewLine();
+  WriteBlanks(Indent);
+  WriteSpaced(false, S.substr(First), BlankAfter);
+}
+
 void oFormater::NewLine() {
   LineText.Append(LineBreak);
   HoldLine();
@@ -145,7 +155,7 @@ void oFormater::EmitComments() {
   IndentCol = static_cast<std::uint8_t>(2 * IndentLevel());
   // The comment writer writes straight to the file: the line goes first.
   FlushLine();
-  FlushComments(Tokens.TakeComments(CurTok), Column);
+  FlushComments(Tokens.TakeComments(CurTok), Column, LineClosed);
   LineCount += OutLines;
   AfterBlank = true;
   // The comment writer leaves a comment or a line end behind: neither joins

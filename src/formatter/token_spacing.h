@@ -14,8 +14,11 @@ namespace trellin {
 
 namespace token_spacing {
 
+/// The later dialects' assignments are spaced as ":=" is, and their shifts
+/// as SHL and SHR are.
 constexpr tCodeSet SpacedSymbols =
-    CodeSet({syAssign, syGreaterEqual, syGreater, syLessEqual, syNotEqual});
+    CodeSet({syAssign, syGreaterEqual, syGreater, syLessEqual, syNotEqual, syAddAssign, sySubAssign,
+             syMulAssign, syDivAssign, syShiftLeft, syShiftRight});
 /// Among statements "=" compares, so it is spaced too.
 constexpr tCodeSet SpacedStatementSymbols = SpacedSymbols | CodeSet({syEqual});
 constexpr tCodeSet SpacedWords = CodeSet(

@@ -26,9 +26,10 @@ constexpr std::array<std::string_view, drWrite + 1> DirectiveTexts = {
     "FAR", "FORWARD", "INDEX", "INTERRUPT", "MESSAGE", "NAME", "NEAR", "NoDEFAULT", "OVERRIDE",
     "PRIVATE", "PROTECTED", "PUBLIC", "PUBLISHED", "READ", "RESIDENT", "STORED", "VIRTUAL", "WRITE"};
 
-constexpr std::array<std::string_view, syStar + 1> SymbolTexts = {
+constexpr std::array<std::string_view, syPower + 1> SymbolTexts = {
     "", ":=", "@", ":", ",", "=", ">=", ">", "[", "<=", "(", "<",
-    "-", "<>", ".", "+", "^", "..", "]", ")", ";", "/", "*"};
+    "-", "<>", ".", "+", "^", "..", "]", ")", ";", "/", "*",
+    "+=", "-=", "*=", "/=", "<<", ">>", "><", "**"};
 
 constexpr std::array<std::string_view, tnWord + 1> TypeNameTexts = {
     "", "BOOLEAN", "BYTE", "CHAR", "COMP", "DOUBLE", "EXTENDED", "INTEGER",
@@ -153,8 +154,9 @@ bool FindIn(WordTable Table, std::string_view Word, std::uint8_t& Code) {
   return false;
 }
 
-constexpr std::array<std::uint8_t, 5> TwoCharSymbols = {syAssign, syGreaterEqual, syLessEqual,
-                                                        syNotEqual, syRange};
+constexpr std::array<std::uint8_t, 13> TwoCharSymbols = {
+    syAssign,    syGreaterEqual, syLessEqual, syNotEqual,   syRange,   syAddAssign, sySubAssign,
+    syMulAssign, syDivAssign,    syShiftLeft, syShiftRight, sySymDiff, syPower};
 
 constexpr bool CoversTwoCharSymbols() {
   std::size_t N = 0;
