@@ -61,13 +61,12 @@ void oFormater::FlushLine() {
 }
 
 void oFormater::WriteOnNextLine(std::string_view S, bool BlankAfter) {
-  const std::size_t First = S.find_first_not_of(' ');
-  if (First == std::string_view::npos)
-    return;
+  // Blanks too start the new line: the rules that align count the columns
+  // they write, and a blank left on the closed line would trail it.
   const unsigned Indent = 2u * IndentLevel();
   NewLine();
   WriteBlanks(Indent);
-  WriteSpaced(false, S.substr(First), BlankAfter);
+  WriteSpaced(false, S, BlankAfter);
 }
 
 void oFormater::NewLine() {

@@ -67,7 +67,7 @@ private:
   tPlainTexts PlainTexts; ///< what CopyPlainConstRun writes tokens with
 
   /// The current line ends in a line comment or an open string: the next
-  /// text other than blanks starts a new line.
+  /// text written starts a new line.
   bool LineClosed = false;
 
   // Block state shared by the statement rules.
@@ -170,8 +170,8 @@ private:
         Last = ' ';
     }
   }
-  /// WriteSpaced on a closed line: blanks are dropped, other text starts a
-  /// line of its own at the current indentation.
+  /// WriteSpaced on a closed line: S starts a line of its own at the
+  /// current indentation, without the blank asked for before it.
   [[gnu::noinline]] void WriteOnNextLine(std::string_view S, bool BlankAfter);
   /// Hands the part of LineText not yet written to the output file. Out of
   /// line, so that HoldLine, called for every line, saves no registers for

@@ -106,7 +106,8 @@ bool IsIndentedDirective(const tComment& Rec) {
 /// of its own anyway or writes nothing.
 void EndClosedLine(const tComment& Rec, std::uint8_t& Col, bool LineClosed) {
   const bool OwnLine = Rec.Kind == ckOwnLine && !IsIndentedDirective(Rec);
-  if (LineClosed && Col > 0 && !Rec.Text.empty() && !OwnLine) {
+  // Col is not tested: it counts modulo 256, and a line may end at 256.
+  if (LineClosed && !Rec.Text.empty() && !OwnLine) {
     PutNewLine();
     Col = 0;
   }
@@ -179,9 +180,10 @@ void FlushComments(tComment* Ring, std::uint8_t& Col, bool& LineClosed) {
       Tail->Next = First->Next;
     }
     EndClosedLine(*First, Col, LineClosed);
-    const bool EndsLine = First->EndsLine();
+    // A long record not written on the same line ends its line itself.
+    const bool EndsLine = First->EndsLine() && (First->Len() <= ShortLimit || SameLine);
     PutAndDispose(Col, *First);
-    LineClosed = EndsLine && Col > 0;
+    LineClosed = EndsLine;
   }
 }
 
