@@ -26,10 +26,10 @@ constexpr std::array<std::string_view, drWrite + 1> DirectiveTexts = {
     "FAR", "FORWARD", "INDEX", "INTERRUPT", "MESSAGE", "NAME", "NEAR", "NoDEFAULT", "OVERRIDE",
     "PRIVATE", "PROTECTED", "PUBLIC", "PUBLISHED", "READ", "RESIDENT", "STORED", "VIRTUAL", "WRITE"};
 
-constexpr std::array<std::string_view, syPower + 1> SymbolTexts = {
+constexpr std::array<std::string_view, syEllipsis + 1> SymbolTexts = {
     "", ":=", "@", ":", ",", "=", ">=", ">", "[", "<=", "(", "<",
     "-", "<>", ".", "+", "^", "..", "]", ")", ";", "/", "*",
-    "+=", "-=", "*=", "/=", "<<", ">>", "><", "**"};
+    "+=", "-=", "*=", "/=", "<<", ">>", "><", "**", "..."};
 
 constexpr std::array<std::string_view, tnWord + 1> TypeNameTexts = {
     "", "BOOLEAN", "BYTE", "CHAR", "COMP", "DOUBLE", "EXTENDED", "INTEGER",
@@ -198,6 +198,8 @@ std::uint8_t LongSymbolCode(std::string_view Text) {
     return syLBracket;
   if (Text == ".)")
     return syRBracket;
+  if (Text == SymbolTexts[syEllipsis])
+    return syEllipsis;
   std::uint8_t Code = 0;
   if (Text.size() == 2) {
     for (std::uint8_t C : TwoCharSymbols)

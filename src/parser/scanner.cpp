@@ -448,7 +448,7 @@ void oParser::ScanPlain() {
       }
       [[fallthrough]];
     case tLead::PairSymbol:
-      if (!Plainly(Q) || (Joins(*P, *Q) && ++Q == End))
+      if (!Plainly(Q) || (Joins(*P, *Q) && (++Q == End || (*P == '.' && *Q == '.'))))
         break;
       PassPlainTo(View, Q);
       DoSymbol(std::string_view(P, Length(Q)));
@@ -593,8 +593,13 @@ void oParser::ScanPairSymbol(char First) {
   const bool Joined = Joins(First, Ch);
   if (!Joined)
     GiveBack(Ch);
-  const char Text[2] = {First, Ch};
-  DoSymbol(std::string_view(Text, Joined ? 2 : 1));
+  // "..." of a parameter list of C's kind; a third period that GetChar
+  // would have to deliver itself is not looked for.
+  const bool Ellipsis = Joined && First == '.' && PeekPlain() == '.';
+  if (Ellipsis)
+    GetChar();
+  const char Text[3] = {First, Ch, '.'};
+  DoSymbol(std::string_view(Text, Ellipsis ? 3 : Joined ? 2 : 1));
 }
 
 void oParser::ScanBrace() {

@@ -94,6 +94,7 @@ TEST(Scanner, LexemesOfSmallInputs) {
       {"x:=y+1;", "W:x | S::= | W:y | S:+ | N:1 | S:;"},
       {"myVar Begin x_1 _y", "W:myVar | W:Begin | W:x_1 | W:_y"},
       {"a[1..10]", "W:a | S:[ | N:1 | S:.. | N:10 | S:]"},
+      {"(a; ...)", "S:( | W:a | S:; | S:... | S:)"},
       {"1.5E-3 2E10 3. 1.e5 7e+ $FF $ $1g", "N:1.5E-3 | N:2E10 | N:3. | N:1.e5 | N:7e+ | N:$FF | "
                                             "N:$ | N:$1 | W:g"},
       {"'it''s'", "Q:'it''s'"},
@@ -187,7 +188,7 @@ TEST(Scanner, LexemesInPlaceAsCharacterByCharacter) {
       "a\r\n\r\n  b\rc\n\n d" + Nul + "e !%&?\\|~\"`}\x80\xff",
       "eat;eat eatx hop abcdefgh hop\r\n1234 eat",
       "const S = 'open",
-      "x += 1; y := a<<2>>3><s**2/c // c\r\nz //\n%01 &7 &n ?! Gr\xc3\xb6"
+      "f(a; ...); x += 1; y := a<<2>>3><s**2/c // c\r\nz //\n%01 &7 &n ?! Gr\xc3\xb6"
       "e 'open\r\nq 'o\nr",
       "x \x1a y",
       "{open comment",
