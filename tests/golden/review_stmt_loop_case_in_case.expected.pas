@@ -1,4 +1,4 @@
-{ a loop over a CASE in a CASE branch: its inserted END closes the loop only [not stable] }BEGIN
+{ a loop over a CASE in a CASE branch: its inserted END closes the loop only, with the empty lines of a real one }BEGIN
 
   CASE a OF
     1         : 
@@ -8,6 +8,8 @@
         1     : x := 1
       END {CASE};
     END {FOR};
+
+
     2         : x := 2
   END {CASE};
 END {}.
