@@ -83,8 +83,8 @@ private:
   std::string Name;
   int Fd = -1;
   bool ToMemory = false;
-  bool PendingCr = false; ///< Lf mode: a CR whose partner is not yet known
-  std::size_t HeldBlanks = 0;
+  bool PendingCr = false;     ///< Lf mode: a CR whose partner is not yet known
+  std::size_t HeldBlanks = 0; ///< blanks of HoldBlanks not yet written
   std::unique_ptr<char[]> Buffer;
   std::size_t Used = 0;
   std::size_t Limit = 0; ///< BufferSize while open, 0 otherwise
