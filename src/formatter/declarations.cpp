@@ -225,9 +225,8 @@ void oFormater::BreakConstLine() {
 }
 
 char* oFormater::BreakPlainConstLine(char* At) {
-  std::memcpy(At, LineBreak.data(), LineBreak.size());
-  LineText.SetEnd(At + LineBreak.size());
-  HoldLine();
+  LineText.SetEnd(At);
+  NewLine();
   // AlignToTab(2) at the line's start, and the room of the line after it.
   At = LineText.MakeRoom(ConstIndent.size() + PlainLineRoom).At;
   std::memcpy(At, ConstIndent.data(), ConstIndent.size());

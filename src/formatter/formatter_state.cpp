@@ -61,6 +61,7 @@ void oFormater::FlushLine() {
 }
 
 void oFormater::NewLine() {
+  LineText.TrimBlanks();
   LineText.Append(LineBreak);
   HoldLine();
 }
@@ -143,8 +144,9 @@ void oFormater::EmitSpecialToken(const tToken& T) {
 
 void oFormater::EmitComments() {
   IndentCol = static_cast<std::uint8_t>(2 * IndentLevel());
-  // The comment writer writes straight to the file: the line goes first.
-  FlushLine();
+  // The comment writer writes straight to the file: the line goes first,
+  // and its last blanks only if the comment stays on it.
+  LineText.FlushHoldingBlanks();
   FlushComments(Tokens.TakeComments(CurTok), Column);
   LineCount += OutLines;
   AfterBlank = true;

@@ -287,12 +287,18 @@ private:
   void CloseRoutine();
   void CloseStatement(std::uint8_t Code);
   void CloseAsmStatement();
-  /// Writes the inserted ENDs of the loop blocks from Code down; returns the
-  /// first other code popped.
-  std::uint8_t CloseInsertedLoopBlocks(std::uint8_t Code);
-  /// Writes the END of one loop block inserted around a CASE, with the loop
-  /// word as its remark.
+  /// Writes where a BEGIN goes: indented on an empty line, else after a blank.
+  void PlaceBegin();
+  /// Writes the END of one loop block inserted around a CASE, its remark and
+  /// ";", and ends the line; returns what it closed, as WriteOwedRemark does.
+  std::uint8_t WriteInsertedLoopEnd();
+  /// Writes the word END of a loop block inserted around a CASE.
   void WriteLoopEnd();
+  /// Writes the remark that the END of a block Code owes; returns the word
+  /// it names, or Code when it names none.
+  std::uint8_t WriteOwedRemark(std::uint8_t Code);
+  /// The empty lines after the line of an END that closed Code.
+  void SeparateAfterEnd(std::uint8_t Code);
   /// The END of a loop's CASE followed by a word such as ELSE or UNTIL:
   /// closes the loops' inserted blocks before that word.
   void CloseLoopCaseBeforeWord();

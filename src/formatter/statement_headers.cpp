@@ -76,13 +76,13 @@ void oFormater::FormatDo() {
     }
     if (Next == rwCase) {
       // The CASE's END is followed by an inserted END naming the loop.
-      WriteBlank();
+      PlaceBegin();
       WriteText(ReservedText(rwBegin));
       BlockStack.Push(rwDo);
-      if (LoopWord != 0) {
-        CloseStack.Push(LoopWord);
-        LoopWord = 0;
-      }
+      // As for DO BEGIN: an ON clause's 0 keeps its END from taking the
+      // remark of the block around it.
+      CloseStack.Push(LoopWord);
+      LoopWord = 0;
       ++BlockDepth;
       if constexpr (MarkInserted)
         WriteText(" {<begin>}");

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 
 #include "app/io_error.h"
 
@@ -53,11 +54,18 @@ void tOutFile::Start() {
   Used = 0;
   Limit = BufferSize;
   PendingCr = false;
+  HeldBlanks = 0;
 }
 
 void tOutFile::WriteAny(std::string_view S) {
   if (Limit == 0) {
     RaiseIoError(EBADF);
+  }
+  if (HeldBlanks > 0 && !S.empty()) {
+    const std::size_t Count = std::exchange(HeldBlanks, 0);
+    if (S.front() != '\r' && S.front() != '\n') {
+      WriteAny(std::string(Count, ' '));
+    }
   }
   if (LineEnd == tLineEnd::Lf) {
     WriteTranslated(S);
