@@ -36,6 +36,10 @@ class oFormater : public oPParser {
 public:
   /// Formats the whole token list into OutFile.
   void FormatAll();
+  /// Whether the text is a fragment (table rows, an enumeration's names,
+  /// statements): its first token opens no module, section, routine or
+  /// block, so the rules have no context to lay it out in.
+  bool IsFragment() const;
 
 private:
   // --- State (counters are 8-bit and wrap as such) -------------------------
