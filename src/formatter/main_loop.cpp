@@ -54,8 +54,12 @@ void oFormater::FormatAll() {
 bool oFormater::FormatInSection() {
   switch (Section) {
   case 2:
-    FormatTypeDecl();
-    return false;
+    if (PeekSymbolIn(1, CodeSet({syEqual}))) {
+      FormatTypeDecl();
+      return false;
+    }
+    Section = 0;
+    return true;
   case 1:
     BlankLineDone = false;
     if (PeekSymbolIn(1, CodeSet({syColon, syEqual}))) {

@@ -341,6 +341,9 @@ private:
   // --- Declarations (declarations.cpp) -------------------------------------
   void FormatTypeDecl();
   void FormatEnumList();
+  /// Copies the directives that follow a type declaration's ";" (CDECL,
+  /// FAR, ...) onto its line, each up to its own ";".
+  void CopyTypeDirectives();
   void FormatConstDecl();
   /// Writes a structured constant's value, breaking its lines near the
   /// right margin, and the rest of its declaration.
