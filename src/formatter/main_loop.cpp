@@ -241,7 +241,10 @@ void oFormater::WriteParenGroup() {
       EmitToken();
     else
       EmitNextLoaded(*T);
-    if (Depth <= 0 || (T = StepToken()) == nullptr)
+    // In a statement a ")" missing (in one branch of a conditional) must
+    // not take the rest of the text into the group.
+    if (Depth <= 0 || (Section == 0 && PeekSymbolIn(1, CodeSet({sySemicolon}))) ||
+        (T = StepToken()) == nullptr)
       return;
   }
 }
