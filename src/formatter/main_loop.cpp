@@ -29,6 +29,7 @@ void oFormater::FormatAll() {
   CloseStack.Clear();
   WordCode = LoopWord = 0;
   InIf = InlinePending = RepeatToken = false;
+  CaseElsePos = 0;
 
   while (CurTok != 0) {
     // A token handed back by a rule keeps the last written token's kind as

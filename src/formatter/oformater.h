@@ -77,6 +77,9 @@ private:
   std::uint8_t LoopWord = 0;
   bool InIf = false;
   bool InlinePending = false;
+  /// Position of an ELSE that follows the END of a CASE branch's BEGIN: the
+  /// CASE's ELSE, whose BEGIN owes no remark IF. 0 when none.
+  std::int32_t CaseElsePos = 0;
   /// A rule stopped on a loaded token that it did not write: the main loop
   /// handles that token next instead of moving on.
   bool RepeatToken = false;
