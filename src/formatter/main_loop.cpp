@@ -227,6 +227,14 @@ void oFormater::FormatSymbol() {
   }
 }
 
+// In a statement a ")" missing (in one branch of a conditional) must not take
+// the rest of the text into the group. Outside every block the group belongs
+// to a declaration that no rule knows (an operator's parameters), whose ";"
+// parts are the group's own.
+bool oFormater::EndsStatementGroup() const {
+  return Section == 0 && BlockDepth > 0 && PeekSymbolIn(1, CodeSet({sySemicolon}));
+}
+
 void oFormater::WriteParenGroup() {
   int Depth = 0;
   // The "(" comes loaded; the tokens after it are loaded as they are written.
@@ -242,10 +250,7 @@ void oFormater::WriteParenGroup() {
       EmitToken();
     else
       EmitNextLoaded(*T);
-    // In a statement a ")" missing (in one branch of a conditional) must
-    // not take the rest of the text into the group.
-    if (Depth <= 0 || (Section == 0 && PeekSymbolIn(1, CodeSet({sySemicolon}))) ||
-        (T = StepToken()) == nullptr)
+    if (Depth <= 0 || EndsStatementGroup() || (T = StepToken()) == nullptr)
       return;
   }
 }

@@ -280,6 +280,8 @@ private:
   /// handled again.
   bool FormatInSection();
   void WriteParenGroup();
+  /// Whether a "(" group of a statement ends before the next token, a ";".
+  bool EndsStatementGroup() const;
 
   // --- Statement blocks (statement_blocks.cpp) -----------------------------
   void FormatBegin();
