@@ -3,6 +3,7 @@
 // formatter writing one statement or declaration to a line never gives.
 #pragma once
 
+#include <algorithm>
 #include <cctype>
 #include <cstddef>
 #include <string>
@@ -42,8 +43,7 @@ private:
       if (std::isalpha(static_cast<unsigned char>(Ch)) || Ch == '_') {
         const std::string_view Word = TakeWord();
         std::uint8_t Code = 0;
-        const bool Directive = FindDirective(Word, Code) || EqualsUpper(Word, "ABSTRACT");
-        if (PendingSemicolon && !Directive)
+        if (PendingSemicolon && !FindDirective(Word, Code))
           ++Endings;
         PendingSemicolon = false;
         if (EqualsUpper(Word, "ASM"))
