@@ -50,15 +50,24 @@ void FormatInto(std::string Source, const std::string& ScanName, const tRunOptio
     Formater.Tokens.ReserveFor(Source.size());
   }
   Formater.ScanText(std::move(Source), ScanName);
+  // A fragment gives the rules no context: it goes back as it came.
+  const bool Fragment = Formater.IsFragment();
   // Formatting reads the tokens only.
-  Formater.ReleaseText();
+  if (!Fragment) {
+    Formater.ReleaseText();
+  }
   try {
     Create();
     if (HadMark) {
       OutFile.Write(ByteOrderMark);
     }
-    Formater.ReportProgress(-1);
-    Formater.FormatAll();
+    if (Fragment) {
+      OutFile.LineEnd = tLineEnd::CrLf; // the bytes as they are
+      OutFile.Write(Formater.HeldText());
+    } else {
+      Formater.ReportProgress(-1);
+      Formater.FormatAll();
+    }
     OutFile.Close();
   } catch (...) {
     OutFile.Abandon();

@@ -15,7 +15,9 @@ constexpr std::string_view Help =
     R"(usage: trellin [OPTIONS] PATH...
 
 Reformats Pascal and Delphi 1.0 source files in place. Each file is first
-renamed to a backup with the extension BAK.
+renamed to a backup with the extension BAK. A fragment, a text whose first
+word begins no unit, program, section, routine or block (such as an include
+file of table rows), is written back byte for byte.
 
   -r, --recursive    reformat the .pas, .pp, .dpr and .inc files of directories
       --no-delphi    switch "Use Delphi 1.0 Syntax" off

@@ -116,6 +116,7 @@ void oFormater::FormatTypeDecl() {
       FormatEnumList();
     else
       CopyUntilSymbol(sySemicolon);
+    CopyTypeDirectives();
     EndLineIfAny();
     return;
   }
@@ -160,7 +161,18 @@ void oFormater::CopyDeclarationValue() {
     return;
   }
   CopyUntilSymbol(sySemicolon);
+  if (Section == 2)
+    CopyTypeDirectives();
   EndLineIfAny();
+}
+
+void oFormater::CopyTypeDirectives() {
+  // A directive followed by "=" names the next type instead.
+  std::uint8_t Directive = 0;
+  while (PeekDirective(1, Directive) && !PeekSymbolIn(2, CodeSet({syEqual}))) {
+    Blank();
+    CopyUntilSymbol(sySemicolon);
+  }
 }
 
 void oFormater::FormatEnumList() {

@@ -82,7 +82,9 @@ void oFormater::WriteBlanks(unsigned n) {
 }
 
 void oFormater::WriteIndent() {
-  WriteBlanks(2u * IndentLevel());
+  // Even the empty indentation of level 0 is written: after a comment it
+  // leaves no blank behind, so a spaced word gets its own.
+  WriteText(BlankRun.substr(0, (2u * IndentLevel()) % 256));
 }
 
 void oFormater::WriteLevelMarks() {

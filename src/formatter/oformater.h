@@ -36,6 +36,10 @@ class oFormater : public oPParser {
 public:
   /// Formats the whole token list into OutFile.
   void FormatAll();
+  /// Whether the text is a fragment (table rows, an enumeration's names,
+  /// statements): its first token opens no module, section, routine or
+  /// block, so the rules have no context to lay it out in.
+  bool IsFragment() const;
 
 private:
   // --- State (counters are 8-bit and wrap as such) -------------------------
@@ -73,6 +77,9 @@ private:
   std::uint8_t LoopWord = 0;
   bool InIf = false;
   bool InlinePending = false;
+  /// Position of an ELSE that follows the END of a CASE branch's BEGIN: the
+  /// CASE's ELSE, whose BEGIN owes no remark IF. 0 when none.
+  std::int32_t CaseElsePos = 0;
   /// A rule stopped on a loaded token that it did not write: the main loop
   /// handles that token next instead of moving on.
   bool RepeatToken = false;
@@ -273,6 +280,8 @@ private:
   /// handled again.
   bool FormatInSection();
   void WriteParenGroup();
+  /// Whether a "(" group of a statement ends before the next token, a ";".
+  bool EndsStatementGroup() const;
 
   // --- Statement blocks (statement_blocks.cpp) -----------------------------
   void FormatBegin();
@@ -343,6 +352,9 @@ private:
   // --- Declarations (declarations.cpp) -------------------------------------
   void FormatTypeDecl();
   void FormatEnumList();
+  /// Copies the directives that follow a type declaration's ";" (CDECL,
+  /// FAR, ...) onto its line, each up to its own ";".
+  void CopyTypeDirectives();
   void FormatConstDecl();
   /// Writes a structured constant's value, breaking its lines near the
   /// right margin, and the rest of its declaration.

@@ -36,7 +36,8 @@ void oFormater::FormatBegin() {
   if (PeekSymbolIn(-1, CodeSet({syColon})))
     CloseStack.Push(rwBegin);
   else if (PeekWordIn(-1, CodeSet({rwElse})))
-    CloseStack.Push(PeekSymbolIn(-2, CodeSet({sySemicolon})) ? rwBegin : rwIf);
+    CloseStack.Push(PeekSymbolIn(-2, CodeSet({sySemicolon})) || CurTok - 1 == CaseElsePos ? rwBegin
+                                                                                          : rwIf);
 }
 
 void oFormater::FormatCase() {
@@ -265,10 +266,12 @@ void oFormater::CloseStatement(std::uint8_t Code) {
     return;
   }
   if (!WriteInnerEnd()) {
-    // A block that ELSE follows is closed here, so the remark it owed goes
-    // with it instead of landing on the END of an enclosing statement.
-    if (Code == rwBegin && PeekWordIn(1, CodeSet({rwElse})))
-      CloseStack.Pop();
+    // A block that ELSE, UNTIL or the like follows is closed here, so the
+    // remark it owed goes with it instead of landing on the END of an
+    // enclosing statement.
+    if (Code == rwBegin && CloseStack.Pop() == rwBegin && BlockStack.Top() == rwCase &&
+        PeekWordIn(1, CodeSet({rwElse})))
+      CaseElsePos = CurTok + 1; // the branch's END: the ELSE is the CASE's
     return;
   }
   if (Code == rwCase) {

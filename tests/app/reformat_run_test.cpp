@@ -71,6 +71,18 @@ TEST_F(ReformatRunTest, AByteOrderMarkIsKeptInFrontAndNotFormatted) {
   EXPECT_EQ(ReadFileBytes(Path("UNIT1.BAK")), Mark + Source);
 }
 
+// Line ends and byte-order mark included, whatever line end is asked for.
+TEST_F(ReformatRunTest, AFragmentIsWrittenBackByteForByteAfterItsBackup) {
+  const std::string Source = "\xEF\xBB\xBF{$ifdef x}\r\n  (1,2),\n  (3, 4)\r\n";
+  tRunOptions Lf;
+  Lf.LineEnd = tLineEnd::Lf;
+  WriteFileBytes(Path("TABLE.INC"), Source);
+  ReformatFile(Path("TABLE.INC"), Lf);
+  EXPECT_EQ(ReadFileBytes(Path("TABLE.INC")), Source);
+  EXPECT_EQ(ReadFileBytes(Path("TABLE.BAK")), Source);
+  EXPECT_EQ(ReformatText(Source, Lf), Source);
+}
+
 TEST_F(ReformatRunTest, ALinkIsLeftAsItIsAndItsTargetReformatted) {
   fs::create_directory(Dir / "real");
   WriteFileBytes(Path("real/UNIT1.PAS"), SampleSource());
