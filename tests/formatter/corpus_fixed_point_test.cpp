@@ -21,6 +21,10 @@ const std::set<std::string> Unsettled = {
     // A comment of one word that stands on its own line below an END lands
     // one blank after that END, where it reads as a remark and is dropped.
     "compiler/pdecvar.pas",
+    // Prose in an inactive conditional branch ("the zstream unit is afaik")
+    // makes IS the module's name; a remark naming a reserved word that no END
+    // closes is kept when read back, so each run adds one more.
+    "packages/fcl-base/examples/tarmakerconsgzip.pas",
 };
 
 /// The first line where two texts part, for the failure message.

@@ -6,7 +6,7 @@ BEGIN
     REPEAT
       IF a THEN BEGIN
         x;
-      END 
+      END
     UNTIL b;
   END {FOR};
 END {P}.
