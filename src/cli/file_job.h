@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "cli/diff_colors.h"
 #include "cli/formatter_seam.h"
 #include "cli/source_files.h"
 
@@ -15,11 +16,13 @@ struct tJobSettings {
   bool ToStdout = false;
   bool Verify = false;
   const tFormatter* Formatter = nullptr;
+  bool Diff = false; ///< a file that would change gives its diff as Output
+  tDiffColors Colors;
 };
 
 struct tJobResult {
   std::string Error;        ///< why the input failed; empty when it did not
-  bool WouldChange = false; ///< --check: reformatting changes the text
+  bool WouldChange = false; ///< --check, --diff: reformatting changes the text
   bool HasOutput = false;   ///< Output goes to standard output
   std::string Output;
 };
