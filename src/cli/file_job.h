@@ -1,5 +1,5 @@
-// What happens to one input of a batch: reformatted in place, checked, or
-// reformatted to standard output, each optionally verified.
+// What happens to one input of a batch: reformatted in place, checked,
+// diffed, or reformatted to standard output, each optionally verified.
 #pragma once
 
 #include <string>
@@ -24,7 +24,7 @@ struct tJobResult {
   std::string Error;        ///< why the input failed; empty when it did not
   bool WouldChange = false; ///< --check, --diff: reformatting changes the text
   bool HasOutput = false;   ///< Output goes to standard output
-  std::string Output;
+  std::string Output;       ///< the result, or with --diff the diff
 };
 
 /// Runs one input; every failure ends up in Error, nothing is thrown.
