@@ -1,6 +1,10 @@
 # The Debian package that cpack builds: trellin_VERSION_ARCH.deb with both
 # programs, the manual page and the desktop entry, its dependencies read off
 # the programs' shared libraries by dpkg-shlibdeps.
+include(GNUInstallDirs)
+# dtl's licence asks for its notice beside the binaries built with it.
+install(FILES ${PROJECT_SOURCE_DIR}/doc/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/trellin)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME trellin)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

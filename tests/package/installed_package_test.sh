@@ -21,7 +21,7 @@ done
 root="$work/root"
 dpkg -x "$deb" "$root"
 for f in usr/bin/trellin usr/bin/trellin-gui usr/share/man/man1/trellin.1 \
-  usr/share/applications/trellin.desktop; do
+  usr/share/applications/trellin.desktop usr/share/doc/trellin/copyright; do
   [ -f "$root/$f" ] || { echo "the package lacks /$f"; exit 1; }
 done
 
