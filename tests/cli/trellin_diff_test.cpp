@@ -1,6 +1,6 @@
 // --diff on the real executable: a tree with a file to change, one already
-// formatted and one that cannot be read; standard input; line ends; parallel
-// jobs; verification; and patch turning the sources into the results.
+// formatted and one that cannot be read; standard input; line ends; colours;
+// verification; parallel jobs; and patch turning the sources into the results.
 #include <algorithm>
 #include <filesystem>
 #include <unistd.h>
@@ -100,6 +100,23 @@ TEST(TrellinDiff, ARefusedResultIsAnErrorNotADiff) {
   EXPECT_EQ(R.Status, 2);
   EXPECT_EQ(R.Out, "");
   EXPECT_TRUE(R.Err.starts_with("trellin: raw.pas: the result is not the same program: ")) << R.Err;
+}
+
+TEST(TrellinDiff, ColoursOnATerminalOrWhenAsked) {
+  const tTempTree Tree;
+  Tree.Write("raw.pas", DemoSource);
+  const std::string Red = "\033[31m-program Demo;";
+  // script(1) gives the program a terminal and copies what it printed there.
+  const auto OnTerminal = [&](const std::string& Options) {
+    const std::string Command =
+        "TERM=xterm " + std::string(TRELLIN_EXE) + " -q --diff" + Options + " raw.pas";
+    return RunProgram("script", {"-qec", Command, "/dev/null"}, Tree.Root()).Out;
+  };
+  EXPECT_NE(OnTerminal("").find(Red), std::string::npos);
+  EXPECT_EQ(OnTerminal(" --color=never").find('\033'), std::string::npos);
+  EXPECT_EQ(RunTrellin({"--diff", "raw.pas"}, Tree.Root()).Out.find('\033'), std::string::npos);
+  EXPECT_NE(RunTrellin({"--diff", "--color", "always", "raw.pas"}, Tree.Root()).Out.find(Red),
+            std::string::npos);
 }
 
 /// Real Pascal sources with LF line ends, in three directories.
