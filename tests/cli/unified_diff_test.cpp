@@ -134,5 +134,40 @@ TEST(UnifiedDiff, PatchTurnsTheSourcesIntoTheResults) {
     EXPECT_EQ(ReadFileBytes(Tree / Name), Result) << Name;
 }
 
+/// With every line distinct there is one shortest edit, so the text must be
+/// the one diff -u prints, past its two dated headers.
+TEST(UnifiedDiff, MatchesDiffUWhereTheEditIsUnique) {
+  std::mt19937 Random(7);
+  const tTempTree Tree;
+  int Fresh = 0;
+  for (int N = 0; N < 60; ++N) {
+    std::vector<std::string> Before(Random() % 30);
+    for (std::string& L : Before)
+      L = "line" + std::to_string(Fresh++);
+    std::vector<std::string> After;
+    for (const std::string& L : Before) {
+      const unsigned Roll = Random() % 10;
+      if (Roll == 0)
+        continue;
+      if (Roll == 1)
+        After.push_back("new" + std::to_string(Fresh++));
+      if (Roll != 2)
+        After.push_back(L);
+    }
+    if (Random() % 3 == 0)
+      After.push_back("tail" + std::to_string(Fresh++));
+    const std::string Source = Joined(Before, "\n", false, false);
+    const std::string Result = Joined(After, "\n", false, Random() % 5 == 0);
+    Tree.Write("a", Source);
+    Tree.Write("b", Result);
+    const tRunResult Gnu = RunProgram("diff", {"-u", "a", "b"}, Tree.Root());
+    const std::string Ours = UnifiedDiff("f", Source, Result, {});
+    const auto Body = [](const std::string& Diff) {
+      return Diff.substr(std::min(Diff.size(), Diff.find('\n', Diff.find('\n') + 1) + 1));
+    };
+    EXPECT_EQ(Body(Ours), Body(Gnu.Out)) << Source << "=>\n" << Result;
+  }
+}
+
 } // namespace
 } // namespace trellin::test
