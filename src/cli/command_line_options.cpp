@@ -22,6 +22,8 @@ file of table rows), is written back byte for byte.
   -r, --recursive    reformat the .pas, .pp, .dpr and .inc files of directories
       --no-delphi    switch "Use Delphi 1.0 Syntax" off
       --check        write nothing; list the files that would change
+      --diff         write nothing; print a diff of each file that would change
+      --color WHEN   colour the diff: auto (on a terminal), always or never
       --stdout       write the results to standard output; touch no file
   -                  as PATH: read standard input, write standard output
       --verify       refuse a result that is not the same program
@@ -31,7 +33,7 @@ file of table rows), is written back byte for byte.
   -h, --help         show this text
       --version      show the version
 
-Exit status: 0 all fine, 1 --check found files to change, 2 an error.
+Exit status: 0 all fine, 1 --check or --diff found files to change, 2 an error.
 )";
 
 /// Walks the arguments, handing out option values as they are asked for.
@@ -69,9 +71,20 @@ tLineEnd ParseLineEnd(std::string_view Text) {
   throw EUsageError("--eol takes crlf or lf, not '" + std::string(Text) + "'");
 }
 
+tColorMode ParseColor(std::string_view Text) {
+  if (Text == "auto")
+    return tColorMode::Auto;
+  if (Text == "always")
+    return tColorMode::Always;
+  if (Text == "never")
+    return tColorMode::Never;
+  throw EUsageError("--color takes auto, always or never, not '" + std::string(Text) + "'");
+}
+
 bool ApplyFlag(std::string_view Name, tCliOptions& O) {
   bool* Flag = Name == "recursive" ? &O.Recursive
                : Name == "check"   ? &O.Check
+               : Name == "diff"    ? &O.Diff
                : Name == "stdout"  ? &O.ToStdout
                : Name == "verify"  ? &O.Verify
                : Name == "quiet"   ? &O.Quiet
@@ -91,12 +104,14 @@ void ParseLong(std::string_view Arg, tArgWalk& Walk, tCliOptions& O) {
   const std::string_view Body = Arg.substr(2);
   const auto Eq = Body.find('=');
   const std::string_view Name = Body.substr(0, Eq);
-  if (Name == "jobs" || Name == "eol") {
+  if (Name == "jobs" || Name == "eol" || Name == "color") {
     const std::string_view Value = Eq == Body.npos ? Walk.TakeValue(Arg) : Body.substr(Eq + 1);
     if (Name == "jobs")
       O.Jobs = ParseJobs(Value);
-    else
+    else if (Name == "eol")
       O.Run.LineEnd = ParseLineEnd(Value);
+    else
+      O.Color = ParseColor(Value);
     return;
   }
   if (Eq != Body.npos)
@@ -133,6 +148,8 @@ void CheckCombination(const tCliOptions& O) {
     throw EUsageError("no PATH given");
   if (O.Check && O.ToStdout)
     throw EUsageError("--check and --stdout cannot be combined");
+  if (O.Diff && (O.Check || O.ToStdout))
+    throw EUsageError("--diff cannot be combined with --check or --stdout");
   if (std::count(O.Paths.begin(), O.Paths.end(), "-") > 1)
     throw EUsageError("standard input can be read only once");
 }

@@ -45,7 +45,7 @@ public:
       : Options(O), Items(CollectSources(O.Paths, O.Recursive)), Results(Items.size()),
         Progress(stderr, !O.Quiet && isatty(STDERR_FILENO) && !WritesStandardOutput(O, Items),
                  Items.size()) {
-    Settings = {O.Run, O.Check, O.ToStdout, O.Verify, &Formatter};
+    Settings = {O.Run, O.Check, O.ToStdout, O.Verify, &Formatter, O.Diff, ColorsFor(O.Color)};
   }
 
   int Run() {
@@ -58,7 +58,7 @@ public:
     std::future<std::vector<std::uintmax_t>> Sizes;
     if (Jobs > 1)
       Sizes = std::async(std::launch::async, [this, Jobs] { return FileSizes(Items, Jobs); });
-    auto Chains = BackupChains(Items, !Options.Check && !Options.ToStdout);
+    auto Chains = BackupChains(Items, !Options.Check && !Options.Diff && !Options.ToStdout);
     if (Jobs > 1)
       LargestChainsFirst(Chains, Sizes.get());
     RunJobChains(
@@ -93,7 +93,10 @@ private:
       Failed = true;
     } else if (R.WouldChange) {
       Progress.Clear();
-      std::printf("%s\n", DisplayName(Items[N]).c_str());
+      if (Options.Diff)
+        std::fwrite(R.Output.data(), 1, R.Output.size(), stdout);
+      else
+        std::printf("%s\n", DisplayName(Items[N]).c_str());
       WouldChange = true;
     } else if (R.HasOutput) {
       std::fwrite(R.Output.data(), 1, R.Output.size(), stdout);

@@ -5,25 +5,28 @@
 
 #include "app/file_steps.h"
 #include "cli/standard_input.h"
+#include "cli/unified_diff.h"
 #include "cli/verify_result.h"
 
 namespace trellin {
 
 namespace {
 
-/// Check and filter modes: the text is reformatted in memory only.
+/// Check, diff and filter modes: the text is reformatted in memory only.
 void RunInMemory(const tSourceItem& Item, const tJobSettings& S, tJobResult& R) {
   std::string Source = Item.IsStdin ? ReadStandardInput() : ReadFileText(Item.Path);
   // The source goes to the formatter itself unless it is compared after.
-  const bool Compared = S.Verify || S.Check;
+  const bool Compared = S.Verify || S.Check || S.Diff;
   std::string Result = S.Formatter->Text(Compared ? std::string(Source) : std::move(Source), S.Run);
   if (S.Verify) {
     R.Error = VerifyResult(Source, Result, S.Run);
     if (!R.Error.empty())
       return;
   }
-  if (S.Check) {
+  if (S.Check || S.Diff) {
     R.WouldChange = Result != Source;
+    if (S.Diff)
+      R.Output = UnifiedDiff(DisplayName(Item), Source, Result, S.Colors);
   } else {
     R.HasOutput = true;
     R.Output = std::move(Result);
@@ -58,7 +61,7 @@ tJobResult RunFileJob(const tSourceItem& Item, const tJobSettings& Settings,
     return R;
   }
   try {
-    if (Item.IsStdin || Settings.Check || Settings.ToStdout)
+    if (Item.IsStdin || Settings.Check || Settings.Diff || Settings.ToStdout)
       RunInMemory(Item, Settings, R);
     else
       RunInPlace(Item, Settings, Progress, R);
