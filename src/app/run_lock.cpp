@@ -1,92 +1,98 @@
-// Taking and releasing the advisory locks of one run.
+// Taking, waiting for and releasing the lock of one run.
 #include "app/run_lock.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
+#include "app/file_steps.h"
 #include "app/io_error.h"
-#include "app/text_helpers.h"
 
 namespace trellin {
 
-tRunLock::tRunLock(std::string Name) : Source(std::move(Name)) {
+namespace {
+
+constexpr auto NoticeAfter = std::chrono::seconds(1);
+/// The longest pause between two tries: a waiting run starts at most this
+/// late after the other one has ended.
+constexpr auto LongestPause = std::chrono::milliseconds(50);
+
+bool Exists(const std::string& Name) {
+  struct stat St;
+  return ::lstat(Name.c_str(), &St) == 0;
+}
+
+} // namespace
+
+tRunLock::tRunLock(const std::string& BackupName, const tLockWait& Wait)
+    : LockName(HiddenSibling(BackupName, ".trellin-lock")) {
+  const auto Start = std::chrono::steady_clock::now();
+  auto Pause = std::chrono::milliseconds(1);
+  bool Told = false;
   for (;;) {
-    Backup = ChangeExt(Source, "BAK");
-    if (TakeBoth()) {
+    const tTry Outcome = TryTake();
+    if (Outcome == tTry::Taken) {
+      Cleanup.emplace(LockName);
       return;
     }
-    Release();
+    if (Outcome == tTry::Again) {
+      continue;
+    }
+    const auto Waited = std::chrono::steady_clock::now() - Start;
+    if (Waited >= Wait.Timeout) {
+      throw EInOutError(EWOULDBLOCK, "gave up waiting for another run on " + Wait.Shown);
+    }
+    if (!Told && Waited >= NoticeAfter && Wait.Notice) {
+      Wait.Notice("waiting for another run on " + Wait.Shown);
+      Told = true;
+    }
+    std::this_thread::sleep_for(Pause);
+    Pause = std::min(2 * Pause, LongestPause);
   }
 }
 
 tRunLock::~tRunLock() {
-  Release();
+  struct stat Mine;
+  struct stat Named;
+  if (::fstat(Fd, &Mine) == 0 && ::lstat(LockName.c_str(), &Named) == 0 &&
+      Mine.st_dev == Named.st_dev && Mine.st_ino == Named.st_ino) {
+    ::unlink(LockName.c_str());
+  }
+  ::close(Fd);
 }
 
-// The source opens without following a link, so that a link shows at once
-// and the names locked are those of the file it points to. Both files open
-// before either is locked: the source's identity is then known in time to
-// refuse a backup name that is the source itself, whose lock would wait for
-// ourselves.
-bool tRunLock::TakeBoth() {
-  Src = Open(Source, O_NOFOLLOW);
-  if (Src.Fd < 0 && errno == ELOOP) {
-    std::string Target = ResolveLink(Source);
-    if (Target != Source) {
-      Source = std::move(Target);
-      return false;
+// A lock file that does not open for us but exists is another user's, or
+// something planted under its name: it counts as held. Any other failure to
+// open (a read-only directory, a full disk) is the run's error.
+tRunLock::tTry tRunLock::TryTake() {
+  const int Opened = ::open(
+      LockName.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
+  if (Opened < 0) {
+    const int Error = errno;
+    if ((Error == EACCES || Error == EPERM || Error == ELOOP) && Exists(LockName)) {
+      return tTry::Held;
     }
+    RaiseIoError(Error);
   }
-  Bak = Open(Backup, 0);
-  if (Bak.Id.Exists && Src.Id.SameFile(Bak.Id)) {
-    // Another run may have renamed the source to its backup between the two
-    // opens: then the source's name has moved on, and the names are taken
-    // again. Only names that still share one file are refused.
-    if (!IdentifyFile(Source).SameFile(Src.Id)) {
-      return false;
+  tFdCloser Closer{Opened};
+  if (::flock(Opened, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EWOULDBLOCK || errno == EINTR) {
+      return tTry::Held;
     }
-    Release();
-    RaiseIoError(EEXIST);
+    RaiseIoError(errno);
   }
-  Lock(Bak);
-  Lock(Src);
-  return IdentifyFile(Backup).SameFile(Bak.Id) && IdentifyFile(Source).SameFile(Src.Id);
-}
-
-// O_NONBLOCK keeps the open of a FIFO from hanging. A name that does not
-// open is looked up with stat, unless the open already showed that stat
-// would fail too. errno is left as the open set it.
-tRunLock::tHeld tRunLock::Open(const std::string& Name, int Flags) {
-  tHeld Held;
-  Held.Fd = ::open(Name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | Flags);
-  if (Held.Fd >= 0) {
-    Held.Id = IdentifyFd(Held.Fd);
-    return Held;
+  struct stat Mine;
+  struct stat Named;
+  if (::fstat(Opened, &Mine) != 0 || ::lstat(LockName.c_str(), &Named) != 0 ||
+      Mine.st_dev != Named.st_dev || Mine.st_ino != Named.st_ino) {
+    return tTry::Again;
   }
-  const int Error = errno;
-  if (Error != ENOENT && Error != ENOTDIR && Error != ELOOP) {
-    Held.Id = IdentifyFile(Name);
-  }
-  errno = Error;
-  return Held;
-}
-
-void tRunLock::Lock(const tHeld& Held) {
-  if (Held.Fd >= 0) {
-    while (::flock(Held.Fd, LOCK_EX) != 0 && errno == EINTR) {
-    }
-  }
-}
-
-void tRunLock::Release() {
-  for (tHeld* Held : {&Src, &Bak}) {
-    if (Held->Fd >= 0) {
-      ::close(Held->Fd);
-    }
-    *Held = tHeld{};
-  }
+  Fd = Opened;
+  Closer.Fd = -1;
+  return tTry::Taken;
 }
 
 } // namespace trellin
