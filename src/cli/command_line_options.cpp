@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 
 namespace trellin {
 
@@ -18,6 +19,7 @@ Reformats Pascal and Delphi 1.0 source files in place. Each file is first
 renamed to a backup with the extension BAK.
 
   -r, --recursive    reformat the .pas, .pp, .dpr and .inc files of directories
+                     (symbolic links inside them are not followed)
       --no-delphi    switch "Use Delphi 1.0 Syntax" off
       --check        write nothing; list the files that would change
       --stdout       write the results to standard output; touch no file
@@ -25,6 +27,7 @@ renamed to a backup with the extension BAK.
       --verify       refuse a result that is not the same program
       --eol crlf|lf  line ends of the result (default crlf)
   -j, --jobs N       reformat N files at a time (default: one per core)
+      --wait N       wait at most N seconds for another run on a file (30)
   -q, --quiet        show no progress
   -h, --help         show this text
       --version      show the version
@@ -59,6 +62,14 @@ unsigned ParseJobs(std::string_view Text) {
   return N;
 }
 
+std::chrono::milliseconds ParseWait(std::string_view Text) {
+  unsigned Seconds = 0;
+  const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Seconds);
+  if (Error != std::errc() || End != Text.data() + Text.size())
+    throw EUsageError("--wait takes a whole number of seconds, not '" + std::string(Text) + "'");
+  return std::chrono::seconds(Seconds);
+}
+
 tLineEnd ParseLineEnd(std::string_view Text) {
   if (Text == "crlf")
     return tLineEnd::CrLf;
@@ -89,10 +100,12 @@ void ParseLong(std::string_view Arg, tArgWalk& Walk, tCliOptions& O) {
   const std::string_view Body = Arg.substr(2);
   const auto Eq = Body.find('=');
   const std::string_view Name = Body.substr(0, Eq);
-  if (Name == "jobs" || Name == "eol") {
+  if (Name == "jobs" || Name == "eol" || Name == "wait") {
     const std::string_view Value = Eq == Body.npos ? Walk.TakeValue(Arg) : Body.substr(Eq + 1);
     if (Name == "jobs")
       O.Jobs = ParseJobs(Value);
+    else if (Name == "wait")
+      O.Run.LockTimeout = ParseWait(Value);
     else
       O.Run.LineEnd = ParseLineEnd(Value);
     return;
