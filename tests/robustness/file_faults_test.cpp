@@ -77,6 +77,28 @@ const tFault Faults[] = {
      [] {
        return tListing{{"UNIT1.PAS", "<special>"}};
      }},
+    {"LinkLoop",
+     [](tScratch& S) {
+       fs::create_symlink("UNIT1.PAS", S / "UNIT1.PAS");
+       return true;
+     },
+     {},
+     "Too many levels of symbolic links",
+     [] {
+       return tListing{{"UNIT1.PAS", "-> UNIT1.PAS"}};
+     }},
+    // The source must open before an older backup is erased.
+    {"UnreadableSourceWithOlderBackup",
+     [](tScratch& S) {
+       WriteFileBytes(S / "UNIT1.PAS", Source);
+       WriteFileBytes(S / "UNIT1.BAK", Older);
+       return ::chmod((S / "UNIT1.PAS").c_str(), 0) == 0;
+     },
+     {},
+     "File access denied",
+     [] {
+       return tListing{{"UNIT1.BAK", Older}, {"UNIT1.PAS", Source}};
+     }},
     {"ReadOnlyDirectory",
      SourceOnly,
      {.Unprivileged = true, .FileSizeLimit = RLIM_INFINITY, .Prepare = [] { ::chmod(".", 0555); }},
