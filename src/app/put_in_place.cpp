@@ -46,7 +46,7 @@ void PutInPlace(const std::string& SourceName, const struct stat& Source, const 
     RaiseChangedDuringRun();
   }
   Step(tRunStep::SourceRenamed);
-  if (!Result.StillOurs()) {
+  if (!Result.IsUnder(Result.Name())) {
     RaiseChangedDuringRun();
   }
   try {

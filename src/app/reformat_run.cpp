@@ -86,23 +86,23 @@ void ReformatFile(const std::string& Name, const tRunOptions& Options, const tPr
   const std::string Source = Options.FollowLink ? ResolveLink(Name) : Name;
   const std::string Backup = ChangeExt(Source, "BAK");
   RefuseOwnBackup(Source, Backup);
-  const tRunLock Lock(Backup, {Options.LockTimeout, Hooks.Notice, ShownName(Name)});
+  tResultFile Result(Source);
+  const tRunLock Lock(Backup, Result, {Options.LockTimeout, Hooks.Notice, ShownName(Name)});
+  const auto Step = [&](tRunStep S) {
+    if (Hooks.AtStep) {
+      Hooks.AtStep(S, {Source, Backup, Result.Name()});
+    }
+  };
+  Step(tRunStep::ResultCreated);
   struct stat Read;
   const tFdCloser SourceFd{OpenSourceFile(Source, false, Read)};
   std::string Text = ReadOpenFile(SourceFd.Fd, Read.st_size);
-  const std::string NoResult;
-  const auto Step = [&](tRunStep S, const std::string& Result) {
-    if (Hooks.AtStep) {
-      Hooks.AtStep(S, {Source, Backup, Result});
-    }
-  };
-  Step(tRunStep::SourceRead, NoResult);
-  tResultFile Result(Source, Read);
-  Step(tRunStep::ResultCreated, Result.Name());
+  Step(tRunStep::SourceRead);
   FormatInto(std::move(Text), Source, Options, Progress,
              [&Result] { OutFile.Attach(Result.TakeFd()); });
-  Step(tRunStep::ResultWritten, Result.Name());
-  PutInPlace(Source, Read, Backup, Result, [&](tRunStep S) { Step(S, Result.Name()); });
+  Result.TakeAttributes(Read);
+  Step(tRunStep::ResultWritten);
+  PutInPlace(Source, Read, Backup, Result, Step);
   KeepFreedMemory();
 }
 

@@ -28,15 +28,15 @@ using tProgressFn = std::function<void(const std::string& Msg)>;
 
 /// The points of a file run between its file steps, in their order.
 enum class tRunStep {
-  SourceRead,    ///< the lock is held and the source read whole
-  ResultCreated, ///< the hidden result file exists, still empty
-  ResultWritten, ///< the result is complete and closed
+  ResultCreated, ///< the hidden result file exists, still empty; the lock is held
+  SourceRead,    ///< the source is read whole
+  ResultWritten, ///< the result is complete and closed, with the source's mode
   BackupErased,  ///< an older backup (if any) is gone
   SourceRenamed, ///< the source is the backup now; nothing under its name
   ResultRenamed, ///< the result has the source's name: the run is done
 };
 
-/// The names of one file run; Result is empty before the result exists.
+/// The names of one file run.
 struct tRunFiles {
   const std::string& Source;
   const std::string& Backup;

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include "app/file_steps.h"
@@ -11,25 +12,9 @@
 
 namespace trellin {
 
-namespace {
-
-/// Gives the new file the source's owner and group as far as the process
-/// may: root any, an ordinary user a group of its own. The owner goes first:
-/// a change of owner may clear bits of the mode.
-void CopyOwnerAndMode(int Fd, const struct stat& Source) {
-  if (::fchown(Fd, Source.st_uid, Source.st_gid) != 0) {
-    (void)::fchown(Fd, static_cast<uid_t>(-1), Source.st_gid);
-  }
-  if (::fchmod(Fd, Source.st_mode & 0777) != 0) {
-    RaiseIoError(errno);
-  }
-}
-
-} // namespace
-
 // mkostemp opens with O_CREAT | O_EXCL, which fails on any name that exists,
 // a link as much as a file, and tries another name then.
-tResultFile::tResultFile(const std::string& SourceName, const struct stat& Source)
+tResultFile::tResultFile(const std::string& SourceName)
     : FileName(HiddenSibling(SourceName, ".trellin-XXXXXX")) {
   Fd = ::mkostemp(FileName.data(), O_CLOEXEC);
   if (Fd < 0) {
@@ -37,7 +22,7 @@ tResultFile::tResultFile(const std::string& SourceName, const struct stat& Sourc
   }
   Cleanup.emplace(FileName);
   try {
-    Prepare(Source);
+    Prepare();
   } catch (...) {
     ::close(Fd);
     ::unlink(FileName.c_str());
@@ -45,22 +30,27 @@ tResultFile::tResultFile(const std::string& SourceName, const struct stat& Sourc
   }
 }
 
-void tResultFile::Prepare(const struct stat& Source) {
+void tResultFile::Prepare() {
   struct stat St;
-  if (::fstat(Fd, &St) != 0) {
+  if (::fstat(Fd, &St) != 0 || ::flock(Fd, LOCK_EX | LOCK_NB) != 0) {
     RaiseIoError(errno);
   }
   Dev = St.st_dev;
   Ino = St.st_ino;
-  CopyOwnerAndMode(Fd, Source);
+  LockFd = ::fcntl(Fd, F_DUPFD_CLOEXEC, 0);
+  if (LockFd < 0) {
+    RaiseIoError(errno);
+  }
 }
 
 tResultFile::~tResultFile() {
-  if (Fd >= 0) {
-    ::close(Fd);
-  }
-  if (!Committed && StillOurs()) {
+  if (!Committed && IsUnder(FileName)) {
     ::unlink(FileName.c_str());
+  }
+  for (const int Open : {Fd, LockFd}) {
+    if (Open >= 0) {
+      ::close(Open);
+    }
   }
 }
 
@@ -70,9 +60,20 @@ int tResultFile::TakeFd() {
   return Taken;
 }
 
-bool tResultFile::StillOurs() const {
+// The owner goes first: a change of owner may clear bits of the mode. An
+// ordinary user may give a file only a group of its own, root any owner.
+void tResultFile::TakeAttributes(const struct stat& Source) {
+  if (::fchown(LockFd, Source.st_uid, Source.st_gid) != 0) {
+    (void)::fchown(LockFd, static_cast<uid_t>(-1), Source.st_gid);
+  }
+  if (::fchmod(LockFd, Source.st_mode & 0777) != 0) {
+    RaiseIoError(errno);
+  }
+}
+
+bool tResultFile::IsUnder(const std::string& Name) const {
   struct stat St;
-  return ::lstat(FileName.c_str(), &St) == 0 && St.st_dev == Dev && St.st_ino == Ino;
+  return ::lstat(Name.c_str(), &St) == 0 && St.st_dev == Dev && St.st_ino == Ino;
 }
 
 } // namespace trellin

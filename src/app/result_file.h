@@ -12,30 +12,36 @@ namespace trellin {
 
 /// Created exclusively (a name that exists, a symbolic link included, is
 /// never opened), so that nothing put under a name beforehand receives the
-/// text. Until Commit the file is removed when the object ends, and when an
-/// interrupt ends the process.
+/// text. The file has mode 0600 and is held with flock until the object
+/// ends: it serves as the run's lock too (see tRunLock). Until Commit the
+/// file is removed when the object ends, and when an interrupt ends the
+/// process.
 class tResultFile {
 public:
-  /// Creates ".NAME.trellin-XXXXXX" beside SourceName with the mode of
-  /// Source and, where the process may, its owner and group.
-  tResultFile(const std::string& SourceName, const struct stat& Source);
+  /// Creates ".NAME.trellin-XXXXXX" beside SourceName.
+  explicit tResultFile(const std::string& SourceName);
   ~tResultFile();
   tResultFile(const tResultFile&) = delete;
   tResultFile& operator=(const tResultFile&) = delete;
 
   const std::string& Name() const { return FileName; }
-  /// The open descriptor, which the caller closes from now on.
+  /// The descriptor to write the result to, which the caller closes; the
+  /// lock stays held through a descriptor of its own.
   int TakeFd();
-  /// Whether Name still holds the file created here.
-  bool StillOurs() const;
+  /// Gives the file the mode of Source and, where the process may, its
+  /// owner and group: the last thing before it takes the source's name.
+  void TakeAttributes(const struct stat& Source);
+  /// Whether the file system name Name holds this file.
+  bool IsUnder(const std::string& Name) const;
   /// The file has taken its final name: there is nothing to remove.
   void Commit() { Committed = true; }
 
 private:
-  void Prepare(const struct stat& Source);
+  void Prepare();
 
   std::string FileName;
   int Fd = -1;
+  int LockFd = -1;
   dev_t Dev = 0;
   ino_t Ino = 0;
   bool Committed = false;

@@ -20,22 +20,20 @@ constexpr auto NoticeAfter = std::chrono::seconds(1);
 /// late after the other one has ended.
 constexpr auto LongestPause = std::chrono::milliseconds(50);
 
-bool Exists(const std::string& Name) {
-  struct stat St;
-  return ::lstat(Name.c_str(), &St) == 0;
+bool SameInode(const struct stat& A, const struct stat& B) {
+  return A.st_dev == B.st_dev && A.st_ino == B.st_ino;
 }
 
 } // namespace
 
-tRunLock::tRunLock(const std::string& BackupName, const tLockWait& Wait)
-    : LockName(HiddenSibling(BackupName, ".trellin-lock")) {
+tRunLock::tRunLock(const std::string& BackupName, const tResultFile& Result, const tLockWait& Wait)
+    : LockName(HiddenSibling(BackupName, ".trellin-lock")), Holder(Result) {
   const auto Start = std::chrono::steady_clock::now();
   auto Pause = std::chrono::milliseconds(1);
   bool Told = false;
   for (;;) {
     const tTry Outcome = TryTake();
     if (Outcome == tTry::Taken) {
-      Cleanup.emplace(LockName);
       return;
     }
     if (Outcome == tTry::Again) {
@@ -55,44 +53,44 @@ tRunLock::tRunLock(const std::string& BackupName, const tLockWait& Wait)
 }
 
 tRunLock::~tRunLock() {
-  struct stat Mine;
-  struct stat Named;
-  if (::fstat(Fd, &Mine) == 0 && ::lstat(LockName.c_str(), &Named) == 0 &&
-      Mine.st_dev == Named.st_dev && Mine.st_ino == Named.st_ino) {
+  if (Named && Holder.IsUnder(LockName)) {
     ::unlink(LockName.c_str());
   }
-  ::close(Fd);
 }
 
-// A lock file that does not open for us but exists is another user's, or
-// something planted under its name: it counts as held. Any other failure to
-// open (a read-only directory, a full disk) is the run's error.
 tRunLock::tTry tRunLock::TryTake() {
-  const int Opened = ::open(
-      LockName.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
-  if (Opened < 0) {
-    const int Error = errno;
-    if ((Error == EACCES || Error == EPERM || Error == ELOOP) && Exists(LockName)) {
-      return tTry::Held;
-    }
-    RaiseIoError(Error);
+  if (::link(Holder.Name().c_str(), LockName.c_str()) == 0) {
+    Named = true;
+    Cleanup.emplace(LockName);
+    return tTry::Taken;
   }
-  tFdCloser Closer{Opened};
-  if (::flock(Opened, LOCK_EX | LOCK_NB) != 0) {
-    if (errno == EWOULDBLOCK || errno == EINTR) {
-      return tTry::Held;
-    }
+  if (errno == EPERM || errno == EOPNOTSUPP) {
+    return tTry::Taken;
+  }
+  if (errno != EEXIST) {
     RaiseIoError(errno);
+  }
+  return RemoveIfStale();
+}
+
+// Only the process that holds the name's flock may remove the name, so two
+// runs that find it stale cannot remove each other's.
+tRunLock::tTry tRunLock::RemoveIfStale() {
+  const int Fd =
+      ::open(LockName.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (Fd < 0) {
+    return errno == ENOENT ? tTry::Again : tTry::Held;
+  }
+  const tFdCloser Closer{Fd};
+  if (::flock(Fd, LOCK_EX | LOCK_NB) != 0) {
+    return tTry::Held;
   }
   struct stat Mine;
   struct stat Named;
-  if (::fstat(Opened, &Mine) != 0 || ::lstat(LockName.c_str(), &Named) != 0 ||
-      Mine.st_dev != Named.st_dev || Mine.st_ino != Named.st_ino) {
-    return tTry::Again;
+  if (::fstat(Fd, &Mine) == 0 && ::lstat(LockName.c_str(), &Named) == 0 && SameInode(Mine, Named)) {
+    ::unlink(LockName.c_str());
   }
-  Fd = Opened;
-  Closer.Fd = -1;
-  return tTry::Taken;
+  return tTry::Again;
 }
 
 } // namespace trellin

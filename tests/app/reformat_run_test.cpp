@@ -113,7 +113,8 @@ TEST_F(ReformatRunTest, APlainReadersLockHoldsNoRunUp) {
 // backup name share the lock, whether or not the backup exists.
 TEST_F(ReformatRunTest, ARunWaitsForAnotherRunOnTheSameBackupAndSaysSo) {
   WriteFileBytes(Path("UNIT1.PAS"), SampleSource());
-  auto Other = std::make_unique<tRunLock>(Path("UNIT1.BAK"), tLockWait{});
+  auto Holder = std::make_unique<tResultFile>(Path("UNIT1.PAS"));
+  auto Other = std::make_unique<tRunLock>(Path("UNIT1.BAK"), *Holder, tLockWait{});
   std::vector<std::string> Notices;
   tRunHooks Hooks;
   Hooks.Notice = [&](const std::string& Msg) { Notices.push_back(Msg); };
@@ -121,12 +122,14 @@ TEST_F(ReformatRunTest, ARunWaitsForAnotherRunOnTheSameBackupAndSaysSo) {
   std::this_thread::sleep_for(std::chrono::milliseconds(1300));
   EXPECT_FALSE(fs::exists(Path("UNIT1.BAK")));
   Other.reset();
+  Holder.reset();
   Run.join();
   EXPECT_EQ(Notices, std::vector<std::string>{"waiting for another run on " + Path("UNIT1.PAS")});
   EXPECT_EQ(ReadFileBytes(Path("UNIT1.BAK")), SampleSource());
 
   WriteFileBytes(Path("UNIT1.DPR"), "program p; begin end.");
-  const tRunLock Again(Path("UNIT1.BAK"), tLockWait{});
+  const tResultFile AgainHolder(Path("UNIT1.PAS"));
+  const tRunLock Again(Path("UNIT1.BAK"), AgainHolder, tLockWait{});
   EXPECT_EQ(Outcome([&] {
               ReformatFile(Path("UNIT1.DPR"), WaitingAtMost(std::chrono::milliseconds(100)));
             }),
@@ -137,7 +140,8 @@ TEST_F(ReformatRunTest, ARunWaitsForAnotherRunOnTheSameBackupAndSaysSo) {
 
 TEST_F(ReformatRunTest, RunsOnOtherFilesOfTheDirectoryDoNotWait) {
   WriteFileBytes(Path("UNIT2.PAS"), SampleSource());
-  const tRunLock Other(Path("UNIT1.BAK"), tLockWait{});
+  const tResultFile Holder(Path("UNIT1.PAS"));
+  const tRunLock Other(Path("UNIT1.BAK"), Holder, tLockWait{});
   ReformatFile(Path("UNIT2.PAS"), WaitingAtMost(std::chrono::milliseconds(0)));
   EXPECT_EQ(ReadFileBytes(Path("UNIT2.BAK")), SampleSource());
 }

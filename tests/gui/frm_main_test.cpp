@@ -269,10 +269,13 @@ TEST_F(FrmMainTest, FailedRunShowsItsMessageAndReturnsToIdle) {
 // A program too short for progress reports: the wait's notice stays last.
 TEST_F(FrmMainTest, AWaitForAnotherRunShowsInTheStatusBar) {
   const QString Source = WriteSource("unit1.pas", DemoProgram(0));
-  auto Other = std::make_unique<tRunLock>(Dir.filePath("unit1.BAK").toStdString(), tLockWait{});
+  auto Holder = std::make_unique<tResultFile>(Source.toStdString());
+  auto Other =
+      std::make_unique<tRunLock>(Dir.filePath("unit1.BAK").toStdString(), *Holder, tLockWait{});
   std::thread Release([&] {
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     Other.reset();
+    Holder.reset();
   });
   Choose(Source);
   Reformat();

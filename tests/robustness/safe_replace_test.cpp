@@ -59,7 +59,7 @@ const std::string Source = SampleProgram(60);
 const tChildSetup AsRoot{.Unprivileged = false, .FileSizeLimit = RLIM_INFINITY, .Prepare = {}};
 const std::string Older = "{ an older backup }\r\n";
 
-constexpr tRunStep StepsBeforeTheEnd[] = {tRunStep::SourceRead, tRunStep::ResultCreated,
+constexpr tRunStep StepsBeforeTheEnd[] = {tRunStep::ResultCreated, tRunStep::SourceRead,
                                           tRunStep::ResultWritten, tRunStep::BackupErased,
                                           tRunStep::SourceRenamed};
 
@@ -78,7 +78,14 @@ TEST(SafeReplace, LinksPlantedAtAnyStepReceiveNothing) {
       ::chmod((Dir / "victim").c_str(), 0600);
       const tRunEnd End = RunPlanned(Dir, Route, Plan, AsRoot);
       EXPECT_EQ(End.Status, 2);
-      EXPECT_EQ(End.Message, ChangedMessage(Route));
+      // Before the source is opened, the link under its name is refused as such.
+      if (Step == tRunStep::ResultCreated) {
+        EXPECT_EQ(End.Message, Route == tRoute::CommandLine
+                                   ? "trellin: UNIT1.PAS: Too many levels of symbolic links\n"
+                                   : "Too many levels of symbolic links");
+      } else {
+        EXPECT_EQ(End.Message, ChangedMessage(Route));
+      }
       const tListing After = Dir.Listing();
       EXPECT_EQ(After.at("victim"), "root only\n");
       for (const auto& [Name, Bytes] : After)
@@ -208,7 +215,8 @@ TEST(SafeReplace, APlainReadersLockHoldsNoRunUp) {
 TEST(SafeReplace, AWaitForAnotherRunSaysSoAndEnds) {
   tScratch Dir;
   WriteFileBytes(Dir / "UNIT1.PAS", Source);
-  const tRunLock Other((Dir / "UNIT1.BAK").string(), tLockWait{});
+  const tResultFile Holder((Dir / "UNIT1.PAS").string());
+  const tRunLock Other((Dir / "UNIT1.BAK").string(), Holder, tLockWait{});
   const tRunEnd End = RunProgram(Dir.Root(), TRELLIN_EXE, {"--wait", "2", "UNIT1.PAS"}, {});
   EXPECT_EQ(End.Status, 2);
   EXPECT_EQ(End.Message, "trellin: waiting for another run on UNIT1.PAS\n"

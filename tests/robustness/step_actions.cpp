@@ -12,8 +12,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* StepNames[] = {"SourceRead",   "ResultCreated", "ResultWritten",
-                                     "BackupErased", "SourceRenamed", "ResultRenamed"};
+/// In the order of tRunStep.
+constexpr const char* StepNames[] = {"ResultCreated", "SourceRead",    "ResultWritten",
+                                     "BackupErased",  "SourceRenamed", "ResultRenamed"};
 constexpr const char* ActionNames[] = {"PlantLinks", "Save", "Kill", "Terminate"};
 constexpr const char* WhileWriting = "Writing";
 
