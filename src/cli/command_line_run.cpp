@@ -83,7 +83,7 @@ public:
 
 private:
   void Work(std::size_t N) {
-    const std::string& Path = Items[N].Path;
+    const std::string Path = DisplayName(Items[N]);
     Progress.Update(Path, "");
     tProgressFn OnProgress;
     if (Progress.Enabled())
