@@ -37,6 +37,8 @@ void tResultFile::Prepare() {
   }
   Dev = St.st_dev;
   Ino = St.st_ino;
+  Owner = St.st_uid;
+  Group = St.st_gid;
   LockFd = ::fcntl(Fd, F_DUPFD_CLOEXEC, 0);
   if (LockFd < 0) {
     RaiseIoError(errno);
@@ -61,9 +63,11 @@ int tResultFile::TakeFd() {
 }
 
 // The owner goes first: a change of owner may clear bits of the mode. An
-// ordinary user may give a file only a group of its own, root any owner.
+// ordinary user may give a file only a group of its own, root any owner; a
+// file that has the source's already is left alone.
 void tResultFile::TakeAttributes(const struct stat& Source) {
-  if (::fchown(LockFd, Source.st_uid, Source.st_gid) != 0) {
+  if ((Source.st_uid != Owner || Source.st_gid != Group) &&
+      ::fchown(LockFd, Source.st_uid, Source.st_gid) != 0) {
     (void)::fchown(LockFd, static_cast<uid_t>(-1), Source.st_gid);
   }
   if (::fchmod(LockFd, Source.st_mode & 0777) != 0) {

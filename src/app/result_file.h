@@ -44,6 +44,8 @@ private:
   int LockFd = -1;
   dev_t Dev = 0;
   ino_t Ino = 0;
+  uid_t Owner = 0;
+  gid_t Group = 0;
   bool Committed = false;
   std::optional<tRemovedOnInterrupt> Cleanup;
 };
