@@ -2,7 +2,9 @@
 #include "app/run_lock.h"
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
@@ -15,6 +17,9 @@ namespace trellin {
 
 namespace {
 
+constexpr std::string_view LockSuffix = ".trellin-lock";
+constexpr std::string_view ResultMark = ".trellin-";
+
 constexpr auto NoticeAfter = std::chrono::seconds(1);
 /// The longest pause between two tries: a waiting run starts at most this
 /// late after the other one has ended.
@@ -24,10 +29,35 @@ bool SameInode(const struct stat& A, const struct stat& B) {
   return A.st_dev == B.st_dev && A.st_ino == B.st_ino;
 }
 
+/// Removes the hidden result that a killed run left beside LockName, the
+/// file the lock's name shares. Only a hidden result's name is removed: a
+/// run killed after its result took the source's name leaves the lock's
+/// name on the file under that name. Rare, so a read of the directory is
+/// no cost.
+void RemoveLeftResult(const std::string& LockName, const struct stat& Left) {
+  const std::size_t Slash = LockName.rfind('/');
+  const std::string Dir = Slash == std::string::npos ? "." : LockName.substr(0, Slash + 1);
+  DIR* Stream = ::opendir(Dir.c_str());
+  if (!Stream) {
+    return;
+  }
+  const int DirFd = ::dirfd(Stream);
+  while (const dirent* Entry = ::readdir(Stream)) {
+    struct stat St;
+    const std::string_view Name = Entry->d_name;
+    if (Entry->d_ino == Left.st_ino && Name.starts_with(".") &&
+        Name.find(ResultMark) != std::string_view::npos && !Name.ends_with(LockSuffix) &&
+        ::fstatat(DirFd, Entry->d_name, &St, AT_SYMLINK_NOFOLLOW) == 0 && SameInode(St, Left)) {
+      ::unlinkat(DirFd, Entry->d_name, 0);
+    }
+  }
+  ::closedir(Stream);
+}
+
 } // namespace
 
 tRunLock::tRunLock(const std::string& BackupName, const tResultFile& Result, const tLockWait& Wait)
-    : LockName(HiddenSibling(BackupName, ".trellin-lock")), Holder(Result) {
+    : LockName(HiddenSibling(BackupName, LockSuffix)), Holder(Result) {
   const auto Start = std::chrono::steady_clock::now();
   auto Pause = std::chrono::milliseconds(1);
   bool Told = false;
@@ -88,6 +118,7 @@ tRunLock::tTry tRunLock::RemoveIfStale() {
   struct stat Mine;
   struct stat Named;
   if (::fstat(Fd, &Mine) == 0 && ::lstat(LockName.c_str(), &Named) == 0 && SameInode(Mine, Named)) {
+    RemoveLeftResult(LockName, Mine);
     ::unlink(LockName.c_str());
   }
   return tTry::Again;

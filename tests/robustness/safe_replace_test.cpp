@@ -122,7 +122,7 @@ bool OriginalKept(const tListing& Files, const std::string& Original) {
 
 // Killed at any point, the run leaves the original whole under the name or
 // as the backup, and the next run never erases it; an interrupt that can be
-// caught also takes the run's own files away.
+// caught takes the run's own files away, and after a kill the next run does.
 TEST(SafeReplace, AKillAtAnyPointKeepsTheOriginalThroughTheNextRun) {
   const std::string Large = SampleProgram(20000);
   std::vector<tStepPlan> Plans;
@@ -149,6 +149,7 @@ TEST(SafeReplace, AKillAtAnyPointKeepsTheOriginalThroughTheNextRun) {
       const tRunEnd Next = RunCommandLine(Dir.Root(), "UNIT1.PAS", {});
       const tListing After = Dir.Listing();
       EXPECT_TRUE(OriginalKept(After, Original));
+      EXPECT_FALSE(HasRunFiles(After)) << "the next run removes what the killed one left";
       if (Killed.contains("UNIT1.PAS")) {
         EXPECT_EQ(Next.Status, 0) << Next.Message;
         EXPECT_EQ(After.at("UNIT1.BAK"), Original);
