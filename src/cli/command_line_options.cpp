@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 
 namespace trellin {
 
@@ -20,6 +21,7 @@ word begins no unit, program, section, routine or block (such as an include
 file of table rows), is written back byte for byte.
 
   -r, --recursive    reformat the .pas, .pp, .dpr and .inc files of directories
+                     (symbolic links inside them are not followed)
       --no-delphi    switch "Use Delphi 1.0 Syntax" off
       --check        write nothing; list the files that would change
       --diff         write nothing; print a diff of each file that would change
@@ -29,6 +31,7 @@ file of table rows), is written back byte for byte.
       --verify       refuse a result that is not the same program
       --eol crlf|lf  line ends of the result (default crlf)
   -j, --jobs N       reformat N files at a time (default: one per core)
+      --wait N       wait at most N seconds for another run on a file (30)
   -q, --quiet        show no progress
   -h, --help         show this text
       --version      show the version
@@ -61,6 +64,14 @@ unsigned ParseJobs(std::string_view Text) {
     throw EUsageError("the number of jobs must be a whole number above 0, not '" +
                       std::string(Text) + "'");
   return N;
+}
+
+std::chrono::milliseconds ParseWait(std::string_view Text) {
+  unsigned Seconds = 0;
+  const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Seconds);
+  if (Error != std::errc() || End != Text.data() + Text.size())
+    throw EUsageError("--wait takes a whole number of seconds, not '" + std::string(Text) + "'");
+  return std::chrono::seconds(Seconds);
 }
 
 tLineEnd ParseLineEnd(std::string_view Text) {
@@ -104,12 +115,14 @@ void ParseLong(std::string_view Arg, tArgWalk& Walk, tCliOptions& O) {
   const std::string_view Body = Arg.substr(2);
   const auto Eq = Body.find('=');
   const std::string_view Name = Body.substr(0, Eq);
-  if (Name == "jobs" || Name == "eol" || Name == "color") {
+  if (Name == "jobs" || Name == "eol" || Name == "color" || Name == "wait") {
     const std::string_view Value = Eq == Body.npos ? Walk.TakeValue(Arg) : Body.substr(Eq + 1);
     if (Name == "jobs")
       O.Jobs = ParseJobs(Value);
     else if (Name == "eol")
       O.Run.LineEnd = ParseLineEnd(Value);
+    else if (Name == "wait")
+      O.Run.LockTimeout = ParseWait(Value);
     else
       O.Color = ParseColor(Value);
     return;

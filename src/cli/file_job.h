@@ -28,8 +28,9 @@ struct tJobResult {
 };
 
 /// Runs one input; every failure ends up in Error, nothing is thrown.
-/// Progress receives the run's progress texts of an in-place run.
+/// Progress receives the run's progress texts of an in-place run, Hooks its
+/// notices.
 tJobResult RunFileJob(const tSourceItem& Item, const tJobSettings& Settings,
-                      const tProgressFn& Progress);
+                      const tProgressFn& Progress, const tRunHooks& Hooks);
 
 } // namespace trellin

@@ -24,10 +24,16 @@ void tOutFile::Assign(std::string NewName) {
 
 void tOutFile::Rewrite() {
   Abandon();
-  Fd = ::open(Name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, CreateMode);
+  Fd = ::open(Name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (Fd < 0) {
     RaiseIoError(errno);
   }
+  Start();
+}
+
+void tOutFile::Attach(int NewFd) {
+  Abandon();
+  Fd = NewFd;
   Start();
 }
 

@@ -27,6 +27,8 @@ public:
   void Assign(std::string Name);
   /// Creates (or replaces) the bound file for writing.
   void Rewrite();
+  /// Writes to Fd, a file the caller created, which Close and Abandon close.
+  void Attach(int Fd);
   /// Collects the text in memory instead of a file (filter mode, tests);
   /// ExpectedBytes, when known, is about the size the text will have, and
   /// the text goes into the storage of Room, an empty string, when it has
@@ -65,8 +67,6 @@ public:
   const std::string& FileName() const { return Name; }
 
   tLineEnd LineEnd = tLineEnd::CrLf;
-  /// Permission bits Rewrite creates a new file with (before the umask).
-  unsigned CreateMode = 0666;
 
   static constexpr std::size_t BufferSize = 1 << 20;
 
