@@ -59,7 +59,12 @@ void CheckOneSetting(std::string_view Input, bool Delphi) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
   const std::string_view Input(reinterpret_cast<const char*>(Data), Size);
-  CheckOneSetting(Input, true);
-  CheckOneSetting(Input, false);
+  // Most mutated inputs open no module or section, and such a fragment is
+  // written back unformatted; behind a program heading the rules see them.
+  const std::string AsProgram = "PROGRAM F;\n" + std::string(Input);
+  for (const bool Delphi : {true, false}) {
+    CheckOneSetting(Input, Delphi);
+    CheckOneSetting(AsProgram, Delphi);
+  }
   return 0;
 }

@@ -5,6 +5,8 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
+  libdtl-dev patch
+  dpkg-dev file
   libgtest-dev googletest
   qt6-base-dev fonts-dejavu-core
   fpc-source-3.2.2

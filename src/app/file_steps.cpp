@@ -1,13 +1,11 @@
-// Identifying, reading, renaming and resolving the files of a run.
+// Opening, reading, renaming and naming the files of a run.
 #include "app/file_steps.h"
 
 #include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <memory>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/huge_pages.h"
@@ -16,37 +14,38 @@
 
 namespace trellin {
 
-namespace {
-
-tFileId FromStat(const struct stat& St) {
-  return {true, St.st_dev, St.st_ino, St.st_mode, St.st_size};
+tFdCloser::~tFdCloser() {
+  if (Fd >= 0) {
+    ::close(Fd);
+  }
 }
 
-/// Closes a descriptor when the read ends, however it ends.
-struct tFdCloser {
-  int Fd;
-  ~tFdCloser() { ::close(Fd); }
-};
-
-} // namespace
-
-tFileId IdentifyFile(const std::string& Name) {
-  struct stat St;
-  return ::stat(Name.c_str(), &St) == 0 ? FromStat(St) : tFileId{};
-}
-
-tFileId IdentifyFd(int Fd) {
-  struct stat St;
-  return ::fstat(Fd, &St) == 0 ? FromStat(St) : tFileId{};
-}
-
-std::string ReadFileText(const std::string& Name) {
-  const int Fd = ::open(Name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+// O_NONBLOCK keeps the open of a FIFO from waiting for a writer; on a regular
+// file it changes nothing.
+int OpenSourceFile(const std::string& Name, bool FollowLink, struct stat& St) {
+  const int Fd = ::open(Name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY |
+                                          (FollowLink ? 0 : O_NOFOLLOW));
   if (Fd < 0) {
     RaiseIoError(errno);
   }
-  const tFdCloser Closer{Fd};
-  return ReadOpenFile(Fd, IdentifyFd(Fd).Size);
+  tFdCloser Closer{Fd};
+  if (::fstat(Fd, &St) != 0) {
+    RaiseIoError(errno);
+  }
+  if (S_ISDIR(St.st_mode)) {
+    RaiseIoError(EISDIR);
+  }
+  if (!S_ISREG(St.st_mode)) {
+    RaiseNotRegularFile();
+  }
+  Closer.Fd = -1;
+  return Fd;
+}
+
+std::string ReadFileText(const std::string& Name) {
+  struct stat St;
+  const tFdCloser Closer{OpenSourceFile(Name, true, St)};
+  return ReadOpenFile(Closer.Fd, St.st_size);
 }
 
 std::string ReadOpenFile(int Fd, off_t KnownSize) {
@@ -80,8 +79,19 @@ std::string ReadOpenFile(int Fd, off_t KnownSize) {
   }
 }
 
-// An older backup that could not be erased must stop the run here, as it
-// would where a rename never replaces; POSIX rename would silently replace it.
+bool SameFileUnchanged(const struct stat& A, const struct stat& B) {
+  return A.st_dev == B.st_dev && A.st_ino == B.st_ino && A.st_size == B.st_size &&
+         A.st_mtim.tv_sec == B.st_mtim.tv_sec && A.st_mtim.tv_nsec == B.st_mtim.tv_nsec &&
+         A.st_ctim.tv_sec == B.st_ctim.tv_sec && A.st_ctim.tv_nsec == B.st_ctim.tv_nsec;
+}
+
+bool NameHoldsFile(const std::string& Name, const struct stat& St) {
+  struct stat Now;
+  return ::lstat(Name.c_str(), &Now) == 0 && SameFileUnchanged(Now, St);
+}
+
+// POSIX rename would silently replace To: an older backup that could not be
+// erased, or a file saved under the name during the run.
 void RenameNoReplace(const std::string& From, const std::string& To) {
   if (::renameat2(AT_FDCWD, From.c_str(), AT_FDCWD, To.c_str(), RENAME_NOREPLACE) == 0) {
     return;
@@ -89,11 +99,9 @@ void RenameNoReplace(const std::string& From, const std::string& To) {
   if (errno != EINVAL) {
     RaiseIoError(errno);
   }
-  // The file system cannot rename without replacing: test first instead.
-  if (IdentifyFile(To).Exists) {
-    RaiseIoError(EEXIST);
-  }
-  if (std::rename(From.c_str(), To.c_str()) != 0) {
+  // The file system cannot rename without replacing; a hard link under the
+  // new name can never replace, and the old name goes after.
+  if (::link(From.c_str(), To.c_str()) != 0 || ::unlink(From.c_str()) != 0) {
     RaiseIoError(errno);
   }
 }
@@ -109,6 +117,19 @@ std::string ResolveLink(const std::string& Name) {
     RaiseIoError(errno);
   }
   return Target.get();
+}
+
+std::string HiddenSibling(const std::string& Path, std::string_view Suffix) {
+  const std::size_t Slash = Path.rfind('/');
+  const std::size_t Start = Slash == std::string::npos ? 0 : Slash + 1;
+  std::string_view Own = std::string_view(Path).substr(Start);
+  const std::size_t Room = NAME_MAX > Suffix.size() + 1 ? NAME_MAX - Suffix.size() - 1 : 0;
+  Own = Own.substr(0, Room);
+  std::string Hidden = Path.substr(0, Start);
+  Hidden += '.';
+  Hidden += Own;
+  Hidden += Suffix;
+  return Hidden;
 }
 
 } // namespace trellin

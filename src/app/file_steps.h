@@ -1,43 +1,50 @@
 // The file steps of a reformat run that the run-time library does not give
-// directly: identifying, reading whole, renaming without replacing, and
-// following a symbolic link. Failures raise EInOutError.
+// directly: opening a source, reading it whole, renaming without replacing,
+// following a symbolic link, and naming a file beside another. Failures
+// raise EInOutError.
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace trellin {
 
-/// What a name refers to, as far as stat can tell.
-struct tFileId {
-  bool Exists = false;
-  dev_t Dev = 0;
-  ino_t Ino = 0;
-  mode_t Mode = 0;
-  off_t Size = 0;
+/// Opens the regular file Name for reading; a directory raises EISDIR, a
+/// device, a FIFO or a socket "Not a regular file" (without waiting for a
+/// FIFO's writer). A symbolic link is followed unless FollowLink is false,
+/// when it raises ELOOP. St receives the file's stat.
+int OpenSourceFile(const std::string& Name, bool FollowLink, struct stat& St);
 
-  bool SameFile(const tFileId& Other) const {
-    return Exists == Other.Exists && (!Exists || (Dev == Other.Dev && Ino == Other.Ino));
-  }
-};
-
-/// The file Name refers to now (symbolic links followed).
-tFileId IdentifyFile(const std::string& Name);
-/// The file an open descriptor refers to.
-tFileId IdentifyFd(int Fd);
-
-/// The whole contents of the file Name.
+/// The whole contents of the regular file Name.
 std::string ReadFileText(const std::string& Name);
 /// The contents of the open file Fd from its current offset to its end;
 /// KnownSize, the size fstat gave (0 when unknown), saves the read that
 /// would only find the end.
 std::string ReadOpenFile(int Fd, off_t KnownSize);
 
-/// Renames From to To, failing when To already exists.
+/// Whether two stats are of the same file, unchanged: the same inode, size,
+/// modification and change time.
+bool SameFileUnchanged(const struct stat& A, const struct stat& B);
+/// Whether Name (not following a link) is the file of St, as it was.
+bool NameHoldsFile(const std::string& Name, const struct stat& St);
+
+/// Renames From to To, failing with EEXIST when To already exists.
 void RenameNoReplace(const std::string& From, const std::string& To);
 
 /// The file that a symbolic link Name finally points to; any other name as
 /// it stands.
 std::string ResolveLink(const std::string& Name);
+
+/// A hidden name in Path's directory: "." Path's own name, then Suffix; the
+/// own name is cut as far as the system's limit for a name asks.
+std::string HiddenSibling(const std::string& Path, std::string_view Suffix);
+
+/// Closes a descriptor when its scope ends, however it ends.
+struct tFdCloser {
+  int Fd;
+  ~tFdCloser();
+};
 
 } // namespace trellin

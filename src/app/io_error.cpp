@@ -2,7 +2,8 @@
 #include "app/io_error.h"
 
 #include <cerrno>
-#include <cstdio>
+#include <new>
+#include <system_error>
 
 namespace trellin {
 
@@ -25,15 +26,28 @@ std::string IoErrorMessage(int ErrNo) {
   case EFBIG:
   case EDQUOT:
     return "Disk full";
+  case ENOMEM:
+    return "Out of memory";
   default:
-    char Message[32];
-    std::snprintf(Message, sizeof Message, "I/O error %d", ErrNo);
-    return Message;
+    // The generic category's text is the system's own and, unlike
+    // strerror, safe on every thread.
+    return std::error_code(ErrNo, std::generic_category()).message();
   }
 }
 
 void RaiseIoError(int ErrNo) {
   throw EInOutError(ErrNo);
+}
+
+void RaiseNotRegularFile() {
+  throw EInOutError(EINVAL, "Not a regular file");
+}
+
+std::string FailureMessage(const std::exception& E) {
+  if (dynamic_cast<const std::bad_alloc*>(&E) || dynamic_cast<const std::length_error*>(&E)) {
+    return "Out of memory";
+  }
+  return E.what();
 }
 
 } // namespace trellin

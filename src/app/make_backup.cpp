@@ -28,15 +28,15 @@ bool OpensForReading(const std::string& Name) {
 
 } // namespace
 
-void MakeBackup(std::string& FileName) {
-  MakeBackup(FileName, OpensForReading(ChangeExt(FileName, "BAK")));
-}
-
-void MakeBackup(std::string& FileName, bool OlderBackupOpens) {
-  std::string BakName = ChangeExt(FileName, "BAK");
-  if (OlderBackupOpens && ::unlink(BakName.c_str()) != 0) {
+void EraseOlderBackup(const std::string& BakName) {
+  if (OpensForReading(BakName) && ::unlink(BakName.c_str()) != 0) {
     RaiseIoError(errno);
   }
+}
+
+void MakeBackup(std::string& FileName) {
+  std::string BakName = ChangeExt(FileName, "BAK");
+  EraseOlderBackup(BakName);
   RenameNoReplace(FileName, BakName);
   FileName = std::move(BakName);
 }

@@ -7,8 +7,12 @@
 #include "app/file_steps.h"
 #include "app/freed_memory.h"
 #include "app/io_error.h"
+#include "app/put_in_place.h"
+#include "app/result_file.h"
 #include "app/run_lock.h"
+#include "app/shown_name.h"
 #include "app/spare_storage.h"
+#include "app/text_helpers.h"
 #include "formatter/oformater.h"
 #include "lexicon/token_factory.h"
 #include "output/comment_writer.h"
@@ -50,15 +54,24 @@ void FormatInto(std::string Source, const std::string& ScanName, const tRunOptio
     Formater.Tokens.ReserveFor(Source.size());
   }
   Formater.ScanText(std::move(Source), ScanName);
+  // A fragment gives the rules no context: it goes back as it came.
+  const bool Fragment = Formater.IsFragment();
   // Formatting reads the tokens only.
-  Formater.ReleaseText();
+  if (!Fragment) {
+    Formater.ReleaseText();
+  }
   try {
     Create();
     if (HadMark) {
       OutFile.Write(ByteOrderMark);
     }
-    Formater.ReportProgress(-1);
-    Formater.FormatAll();
+    if (Fragment) {
+      OutFile.LineEnd = tLineEnd::CrLf; // the bytes as they are
+      OutFile.Write(Formater.HeldText());
+    } else {
+      Formater.ReportProgress(-1);
+      Formater.FormatAll();
+    }
     OutFile.Close();
   } catch (...) {
     OutFile.Abandon();
@@ -66,50 +79,39 @@ void FormatInto(std::string Source, const std::string& ScanName, const tRunOptio
   }
 }
 
-/// The backup's text, read through the lock's descriptor of the source that
-/// became the backup; when it cannot be read, the backup gets its old name
-/// back, so that the failed run leaves the file as it found it. Should a file
-/// have appeared under that name meanwhile, the text stays as the backup.
-std::string ReadBackup(const tRunLock& Lock) {
-  try {
-    return Lock.SourceFd() >= 0 ? ReadOpenFile(Lock.SourceFd(), Lock.SourceId().Size)
-                                : ReadFileText(Lock.BackupName());
-  } catch (const EInOutError&) {
-    try {
-      RenameNoReplace(Lock.BackupName(), Lock.SourceName());
-    } catch (const EInOutError&) {
-    }
-    throw;
-  }
-}
-
-/// Refuses what must not be renamed: a missing source (an older backup might
-/// hold the only copy of the text), a directory or a device.
-void RequireRegularFile(const tFileId& Id) {
-  if (!Id.Exists) {
-    RaiseIoError(ENOENT);
-  }
-  if (S_ISDIR(Id.Mode)) {
-    RaiseIoError(EISDIR);
-  }
-  if (!S_ISREG(Id.Mode)) {
-    RaiseIoError(EINVAL);
+/// Refuses a source named like its own backup: erasing the "older backup"
+/// would erase the source.
+void RefuseOwnBackup(const std::string& Source, const std::string& Backup) {
+  if (Source == Backup) {
+    RaiseIoError(EEXIST);
   }
 }
 
 } // namespace
 
-void ReformatFile(const std::string& Name, const tRunOptions& Options,
-                  const tProgressFn& Progress) {
+void ReformatFile(const std::string& Name, const tRunOptions& Options, const tProgressFn& Progress,
+                  const tRunHooks& Hooks) {
   DelphiSyntax = Options.DelphiSyntax;
-  const tRunLock Lock(Name);
-  RequireRegularFile(Lock.SourceId());
-  OutFile.Assign(Lock.SourceName());
-  // The result keeps the source's permissions: a private file stays private.
-  OutFile.CreateMode = Lock.SourceId().Mode & 0777;
-  std::string BakName = Lock.SourceName();
-  MakeBackup(BakName, Lock.BackupOpened());
-  FormatInto(ReadBackup(Lock), BakName, Options, Progress, [] { OutFile.Rewrite(); });
+  const std::string Source = Options.FollowLink ? ResolveLink(Name) : Name;
+  const std::string Backup = ChangeExt(Source, "BAK");
+  RefuseOwnBackup(Source, Backup);
+  tResultFile Result(Source);
+  const tRunLock Lock(Backup, Result, {Options.LockTimeout, Hooks.Notice, ShownName(Name)});
+  const auto Step = [&](tRunStep S) {
+    if (Hooks.AtStep) {
+      Hooks.AtStep(S, {Source, Backup, Result.Name()});
+    }
+  };
+  Step(tRunStep::ResultCreated);
+  struct stat Read;
+  const tFdCloser SourceFd{OpenSourceFile(Source, false, Read)};
+  std::string Text = ReadOpenFile(SourceFd.Fd, Read.st_size);
+  Step(tRunStep::SourceRead);
+  FormatInto(std::move(Text), Source, Options, Progress,
+             [&Result] { OutFile.Attach(Result.TakeFd()); });
+  Result.TakeAttributes(Read);
+  Step(tRunStep::ResultWritten);
+  PutInPlace(Source, Read, Backup, Result, Step);
   KeepFreedMemory();
 }
 

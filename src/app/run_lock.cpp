@@ -1,92 +1,127 @@
-// Taking and releasing the advisory locks of one run.
+// Taking, waiting for and releasing the lock of one run.
 #include "app/run_lock.h"
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
+#include "app/file_steps.h"
 #include "app/io_error.h"
-#include "app/text_helpers.h"
 
 namespace trellin {
 
-tRunLock::tRunLock(std::string Name) : Source(std::move(Name)) {
+namespace {
+
+constexpr std::string_view LockSuffix = ".trellin-lock";
+constexpr std::string_view ResultMark = ".trellin-";
+
+constexpr auto NoticeAfter = std::chrono::seconds(1);
+/// The longest pause between two tries: a waiting run starts at most this
+/// late after the other one has ended.
+constexpr auto LongestPause = std::chrono::milliseconds(50);
+
+bool SameInode(const struct stat& A, const struct stat& B) {
+  return A.st_dev == B.st_dev && A.st_ino == B.st_ino;
+}
+
+/// Removes the hidden result that a killed run left beside LockName, the
+/// file the lock's name shares. Only a hidden result's name is removed: a
+/// run killed after its result took the source's name leaves the lock's
+/// name on the file under that name. Rare, so a read of the directory is
+/// no cost.
+void RemoveLeftResult(const std::string& LockName, const struct stat& Left) {
+  const std::size_t Slash = LockName.rfind('/');
+  const std::string Dir = Slash == std::string::npos ? "." : LockName.substr(0, Slash + 1);
+  DIR* Stream = ::opendir(Dir.c_str());
+  if (!Stream) {
+    return;
+  }
+  const int DirFd = ::dirfd(Stream);
+  while (const dirent* Entry = ::readdir(Stream)) {
+    struct stat St;
+    const std::string_view Name = Entry->d_name;
+    if (Entry->d_ino == Left.st_ino && Name.starts_with(".") &&
+        Name.find(ResultMark) != std::string_view::npos && !Name.ends_with(LockSuffix) &&
+        ::fstatat(DirFd, Entry->d_name, &St, AT_SYMLINK_NOFOLLOW) == 0 && SameInode(St, Left)) {
+      ::unlinkat(DirFd, Entry->d_name, 0);
+    }
+  }
+  ::closedir(Stream);
+}
+
+} // namespace
+
+tRunLock::tRunLock(const std::string& BackupName, const tResultFile& Result, const tLockWait& Wait)
+    : LockName(HiddenSibling(BackupName, LockSuffix)), Holder(Result) {
+  const auto Start = std::chrono::steady_clock::now();
+  auto Pause = std::chrono::milliseconds(1);
+  bool Told = false;
   for (;;) {
-    Backup = ChangeExt(Source, "BAK");
-    if (TakeBoth()) {
+    const tTry Outcome = TryTake();
+    if (Outcome == tTry::Taken) {
       return;
     }
-    Release();
+    if (Outcome == tTry::Again) {
+      continue;
+    }
+    const auto Waited = std::chrono::steady_clock::now() - Start;
+    if (Waited >= Wait.Timeout) {
+      throw EInOutError(EWOULDBLOCK, "gave up waiting for another run on " + Wait.Shown);
+    }
+    if (!Told && Waited >= NoticeAfter && Wait.Notice) {
+      Wait.Notice("waiting for another run on " + Wait.Shown);
+      Told = true;
+    }
+    std::this_thread::sleep_for(Pause);
+    Pause = std::min(2 * Pause, LongestPause);
   }
 }
 
 tRunLock::~tRunLock() {
-  Release();
-}
-
-// The source opens without following a link, so that a link shows at once
-// and the names locked are those of the file it points to. Both files open
-// before either is locked: the source's identity is then known in time to
-// refuse a backup name that is the source itself, whose lock would wait for
-// ourselves.
-bool tRunLock::TakeBoth() {
-  Src = Open(Source, O_NOFOLLOW);
-  if (Src.Fd < 0 && errno == ELOOP) {
-    std::string Target = ResolveLink(Source);
-    if (Target != Source) {
-      Source = std::move(Target);
-      return false;
-    }
-  }
-  Bak = Open(Backup, 0);
-  if (Bak.Id.Exists && Src.Id.SameFile(Bak.Id)) {
-    // Another run may have renamed the source to its backup between the two
-    // opens: then the source's name has moved on, and the names are taken
-    // again. Only names that still share one file are refused.
-    if (!IdentifyFile(Source).SameFile(Src.Id)) {
-      return false;
-    }
-    Release();
-    RaiseIoError(EEXIST);
-  }
-  Lock(Bak);
-  Lock(Src);
-  return IdentifyFile(Backup).SameFile(Bak.Id) && IdentifyFile(Source).SameFile(Src.Id);
-}
-
-// O_NONBLOCK keeps the open of a FIFO from hanging. A name that does not
-// open is looked up with stat, unless the open already showed that stat
-// would fail too. errno is left as the open set it.
-tRunLock::tHeld tRunLock::Open(const std::string& Name, int Flags) {
-  tHeld Held;
-  Held.Fd = ::open(Name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | Flags);
-  if (Held.Fd >= 0) {
-    Held.Id = IdentifyFd(Held.Fd);
-    return Held;
-  }
-  const int Error = errno;
-  if (Error != ENOENT && Error != ENOTDIR && Error != ELOOP) {
-    Held.Id = IdentifyFile(Name);
-  }
-  errno = Error;
-  return Held;
-}
-
-void tRunLock::Lock(const tHeld& Held) {
-  if (Held.Fd >= 0) {
-    while (::flock(Held.Fd, LOCK_EX) != 0 && errno == EINTR) {
-    }
+  if (Named && Holder.IsUnder(LockName)) {
+    ::unlink(LockName.c_str());
   }
 }
 
-void tRunLock::Release() {
-  for (tHeld* Held : {&Src, &Bak}) {
-    if (Held->Fd >= 0) {
-      ::close(Held->Fd);
-    }
-    *Held = tHeld{};
+tRunLock::tTry tRunLock::TryTake() {
+  if (::link(Holder.Name().c_str(), LockName.c_str()) == 0) {
+    Named = true;
+    Cleanup.emplace(LockName);
+    return tTry::Taken;
   }
+  if (errno == EPERM || errno == EOPNOTSUPP) {
+    return tTry::Taken;
+  }
+  if (errno != EEXIST) {
+    RaiseIoError(errno);
+  }
+  return RemoveIfStale();
+}
+
+// Only the process that holds the name's flock may remove the name, so two
+// runs that find it stale cannot remove each other's.
+tRunLock::tTry tRunLock::RemoveIfStale() {
+  const int Fd =
+      ::open(LockName.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (Fd < 0) {
+    return errno == ENOENT ? tTry::Again : tTry::Held;
+  }
+  const tFdCloser Closer{Fd};
+  if (::flock(Fd, LOCK_EX | LOCK_NB) != 0) {
+    return tTry::Held;
+  }
+  struct stat Mine;
+  struct stat Named;
+  if (::fstat(Fd, &Mine) == 0 && ::lstat(LockName.c_str(), &Named) == 0 && SameInode(Mine, Named)) {
+    RemoveLeftResult(LockName, Mine);
+    ::unlink(LockName.c_str());
+  }
+  return tTry::Again;
 }
 
 } // namespace trellin

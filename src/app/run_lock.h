@@ -1,67 +1,62 @@
-// Keeps two runs on the same file, in any processes, from interleaving.
+// Keeps two runs on files that share a backup name, in any processes, from
+// interleaving.
 #pragma once
 
+#include <chrono>
+#include <functional>
+#include <optional>
 #include <string>
 
-#include "app/file_steps.h"
+#include "app/interrupt_cleanup.h"
+#include "app/result_file.h"
 
 namespace trellin {
 
-/// Why not a lock file, or a lock on the directory: a lock file is left
-/// behind when a run is killed, and a directory lock would serialise runs on
-/// unrelated files of one directory. The lock is taken instead on the files
-/// themselves, with flock, which the system drops when the process ends:
+/// How a run waits for the lock.
+struct tLockWait {
+  std::chrono::milliseconds Timeout{30000};
+  /// Told "waiting for another run on FILE" once a wait has lasted a second.
+  std::function<void(const std::string& Msg)> Notice;
+  /// FILE of the notice and of the error at the end of the wait.
+  std::string Shown;
+};
+
+/// The lock is a second name of the run's result file beside the backup,
+/// ".NAME.BAK.trellin-lock", made with link, which never replaces: only one
+/// run at a time can hold the name. Sources that share a backup name
+/// (UNIT1.PAS, UNIT1.DPR) share the lock, whether or not a backup exists.
 ///
-/// - the backup name's file (if any) first, then the source's; a run on the
-///   same file holds both, since its source turns into the file under the
-///   backup name, and while that run writes the result the backup name
-///   refers to its locked source;
-/// - after both are held, the two names are looked up again; a name that
-///   another run renamed meanwhile refers to another file (or none), and
-///   everything is released and taken afresh.
+/// Why not flock on the source or the backup: every user who may read a
+/// file may flock it, and a run would wait on a plain reader. The result
+/// file has mode 0600 while it is the lock, and opens for its owner only.
+/// Why not a lock file of its own: each run would create and delete a file,
+/// and the file system's search for free inodes slows down with every
+/// inode deleted recently; the result needs its inode anyway, and giving up
+/// the second name deletes none.
 ///
-/// A second run on the same file therefore waits until the first has ended,
-/// and sources that share a backup name (UNIT1.PAS, UNIT1.DPR) take turns.
-/// A file that cannot be opened for reading is not locked; its run fails at
-/// the steps that need it anyway.
-///
-/// What the lock learnt on the way is kept for the run: the source's stat,
-/// its open descriptor, and whether an older backup opened for reading.
+/// A name left by a killed run is recognised by the result file's flock,
+/// which the system dropped with the process: it is removed, and the lock
+/// taken afresh. One of another user's that does not open counts as held.
+/// On a file system without hard links runs are not serialised.
 class tRunLock {
 public:
-  /// Waits for the lock on the file Name (through a symbolic link, on the
-  /// file it points to) and its backup name. Raises EEXIST when both names
-  /// are one file, since erasing the older backup would erase the source.
-  explicit tRunLock(std::string Name);
+  /// Waits for the lock of the backup name BackupName, with Result as the
+  /// holder. Raises EInOutError when the wait gives up.
+  tRunLock(const std::string& BackupName, const tResultFile& Result, const tLockWait& Wait);
+  /// Removes the lock's name; Result must still exist.
   ~tRunLock();
   tRunLock(const tRunLock&) = delete;
   tRunLock& operator=(const tRunLock&) = delete;
 
-  /// The source's name, its symbolic link resolved.
-  const std::string& SourceName() const { return Source; }
-  /// The backup name of SourceName.
-  const std::string& BackupName() const { return Backup; }
-  /// The source file as it was when the lock was taken.
-  const tFileId& SourceId() const { return Src.Id; }
-  /// The source opened for reading at offset 0, or -1 when it did not open.
-  int SourceFd() const { return Src.Fd; }
-  /// Whether a file under the backup name opened for reading.
-  bool BackupOpened() const { return Bak.Fd >= 0; }
-
 private:
-  struct tHeld {
-    int Fd = -1;
-    tFileId Id;
-  };
-  static tHeld Open(const std::string& Name, int Flags);
-  static void Lock(const tHeld& Held);
-  bool TakeBoth();
-  void Release();
+  enum class tTry { Taken, Held, Again };
+  tTry TryTake();
+  tTry RemoveIfStale();
 
-  std::string Source;
-  std::string Backup;
-  tHeld Bak;
-  tHeld Src;
+  std::string LockName;
+  const tResultFile& Holder;
+  bool Named = false; ///< the lock's name exists and is ours
+  std::optional<tRemovedOnInterrupt> Cleanup;
 };
 
 } // namespace trellin

@@ -11,15 +11,20 @@
 
 namespace trellin {
 
+/// When --diff colours its lines.
+enum class tColorMode { Auto, Always, Never };
+
 struct tCliOptions {
   std::vector<std::string> Paths; ///< "-" stands for standard input
   tRunOptions Run;
   bool Recursive = false;
   bool Check = false;    ///< write nothing, list the files that would change
   bool ToStdout = false; ///< write the results to standard output
+  bool Diff = false;     ///< write nothing, print how each file would change
   bool Verify = false;   ///< refuse a result that is not the same program
   bool Quiet = false;
   unsigned Jobs = 0; ///< 0: one per core
+  tColorMode Color = tColorMode::Auto;
   bool Help = false;
   bool Version = false;
 };

@@ -17,6 +17,7 @@
 #include "cli/file_job.h"
 #include "cli/job_pool.h"
 #include "cli/progress_line.h"
+#include "cli/repeated_files.h"
 #include "cli/source_files.h"
 
 namespace trellin {
@@ -37,15 +38,23 @@ bool WritesStandardOutput(const tCliOptions& O, const std::vector<tSourceItem>& 
   return false;
 }
 
+/// The inputs of a call; in place, a file named twice is reformatted once.
+std::vector<tSourceItem> CollectInputs(const tCliOptions& O) {
+  std::vector<tSourceItem> Items = CollectSources(O.Paths, O.Recursive);
+  if (!O.Check && !O.Diff && !O.ToStdout)
+    DropRepeatedFiles(Items);
+  return Items;
+}
+
 /// One batch: the files, their results, and the outcome that decides the
 /// exit status.
 class tBatch {
 public:
   tBatch(const tCliOptions& O, const tFormatter& Formatter)
-      : Options(O), Items(CollectSources(O.Paths, O.Recursive)), Results(Items.size()),
+      : Options(O), Items(CollectInputs(O)), Results(Items.size()),
         Progress(stderr, !O.Quiet && isatty(STDERR_FILENO) && !WritesStandardOutput(O, Items),
                  Items.size()) {
-    Settings = {O.Run, O.Check, O.ToStdout, O.Verify, &Formatter};
+    Settings = {O.Run, O.Check, O.ToStdout, O.Verify, &Formatter, O.Diff, ColorsFor(O.Color)};
   }
 
   int Run() {
@@ -58,7 +67,7 @@ public:
     std::future<std::vector<std::uintmax_t>> Sizes;
     if (Jobs > 1)
       Sizes = std::async(std::launch::async, [this, Jobs] { return FileSizes(Items, Jobs); });
-    auto Chains = BackupChains(Items, !Options.Check && !Options.ToStdout);
+    auto Chains = BackupChains(Items, !Options.Check && !Options.Diff && !Options.ToStdout);
     if (Jobs > 1)
       LargestChainsFirst(Chains, Sizes.get());
     RunJobChains(
@@ -74,12 +83,17 @@ public:
 
 private:
   void Work(std::size_t N) {
-    const std::string& Path = Items[N].Path;
+    const std::string Path = DisplayName(Items[N]);
     Progress.Update(Path, "");
     tProgressFn OnProgress;
     if (Progress.Enabled())
       OnProgress = [this, &Path](const std::string& Msg) { Progress.Update(Path, Msg); };
-    Results[N] = RunFileJob(Items[N], Settings, OnProgress);
+    tRunHooks Hooks;
+    Hooks.Notice = [this](const std::string& Msg) {
+      Progress.Clear();
+      std::fprintf(stderr, "trellin: %s\n", Msg.c_str());
+    };
+    Results[N] = RunFileJob(Items[N], Settings, OnProgress, Hooks);
     Progress.FileDone();
   }
 
@@ -93,7 +107,10 @@ private:
       Failed = true;
     } else if (R.WouldChange) {
       Progress.Clear();
-      std::printf("%s\n", DisplayName(Items[N]).c_str());
+      if (Options.Diff)
+        std::fwrite(R.Output.data(), 1, R.Output.size(), stdout);
+      else
+        std::printf("%s\n", DisplayName(Items[N]).c_str());
       WouldChange = true;
     } else if (R.HasOutput) {
       std::fwrite(R.Output.data(), 1, R.Output.size(), stdout);

@@ -4,26 +4,30 @@
 #include <exception>
 
 #include "app/file_steps.h"
+#include "app/io_error.h"
 #include "cli/standard_input.h"
+#include "cli/unified_diff.h"
 #include "cli/verify_result.h"
 
 namespace trellin {
 
 namespace {
 
-/// Check and filter modes: the text is reformatted in memory only.
+/// Check, diff and filter modes: the text is reformatted in memory only.
 void RunInMemory(const tSourceItem& Item, const tJobSettings& S, tJobResult& R) {
   std::string Source = Item.IsStdin ? ReadStandardInput() : ReadFileText(Item.Path);
   // The source goes to the formatter itself unless it is compared after.
-  const bool Compared = S.Verify || S.Check;
+  const bool Compared = S.Verify || S.Check || S.Diff;
   std::string Result = S.Formatter->Text(Compared ? std::string(Source) : std::move(Source), S.Run);
   if (S.Verify) {
     R.Error = VerifyResult(Source, Result, S.Run);
     if (!R.Error.empty())
       return;
   }
-  if (S.Check) {
+  if (S.Check || S.Diff) {
     R.WouldChange = Result != Source;
+    if (S.Diff)
+      R.Output = UnifiedDiff(DisplayName(Item), Source, Result, S.Colors);
   } else {
     R.HasOutput = true;
     R.Output = std::move(Result);
@@ -34,7 +38,7 @@ void RunInMemory(const tSourceItem& Item, const tJobSettings& S, tJobResult& R) 
 /// in memory and compared first, so a refused result leaves the file as it
 /// was; the run's own output must then be those same bytes.
 void RunInPlace(const tSourceItem& Item, const tJobSettings& S, const tProgressFn& Progress,
-                tJobResult& R) {
+                const tRunHooks& Hooks, tJobResult& R) {
   std::string Expected;
   if (S.Verify) {
     const std::string Source = ReadFileText(Item.Path);
@@ -43,7 +47,9 @@ void RunInPlace(const tSourceItem& Item, const tJobSettings& S, const tProgressF
     if (!R.Error.empty())
       return;
   }
-  S.Formatter->File(Item.Path, S.Run, Progress);
+  tRunOptions Run = S.Run;
+  Run.FollowLink = !Item.FromTree;
+  S.Formatter->File(Item.Path, Run, Progress, Hooks);
   if (S.Verify && ReadFileText(Item.Path) != Expected)
     R.Error = "the file written differs from the verified text; the original is in the backup";
 }
@@ -51,19 +57,19 @@ void RunInPlace(const tSourceItem& Item, const tJobSettings& S, const tProgressF
 } // namespace
 
 tJobResult RunFileJob(const tSourceItem& Item, const tJobSettings& Settings,
-                      const tProgressFn& Progress) {
+                      const tProgressFn& Progress, const tRunHooks& Hooks) {
   tJobResult R;
   if (!Item.Error.empty()) {
     R.Error = Item.Error;
     return R;
   }
   try {
-    if (Item.IsStdin || Settings.Check || Settings.ToStdout)
+    if (Item.IsStdin || Settings.Check || Settings.Diff || Settings.ToStdout)
       RunInMemory(Item, Settings, R);
     else
-      RunInPlace(Item, Settings, Progress, R);
+      RunInPlace(Item, Settings, Progress, Hooks, R);
   } catch (const std::exception& E) {
-    R.Error = E.what();
+    R.Error = FailureMessage(E);
   }
   return R;
 }

@@ -1,9 +1,10 @@
-// What happens to one input of a batch: reformatted in place, checked, or
-// reformatted to standard output, each optionally verified.
+// What happens to one input of a batch: reformatted in place, checked,
+// diffed, or reformatted to standard output, each optionally verified.
 #pragma once
 
 #include <string>
 
+#include "cli/diff_colors.h"
 #include "cli/formatter_seam.h"
 #include "cli/source_files.h"
 
@@ -15,18 +16,21 @@ struct tJobSettings {
   bool ToStdout = false;
   bool Verify = false;
   const tFormatter* Formatter = nullptr;
+  bool Diff = false; ///< a file that would change gives its diff as Output
+  tDiffColors Colors;
 };
 
 struct tJobResult {
   std::string Error;        ///< why the input failed; empty when it did not
-  bool WouldChange = false; ///< --check: reformatting changes the text
+  bool WouldChange = false; ///< --check, --diff: reformatting changes the text
   bool HasOutput = false;   ///< Output goes to standard output
-  std::string Output;
+  std::string Output;       ///< the result, or with --diff the diff
 };
 
 /// Runs one input; every failure ends up in Error, nothing is thrown.
-/// Progress receives the run's progress texts of an in-place run.
+/// Progress receives the run's progress texts of an in-place run, Hooks its
+/// notices.
 tJobResult RunFileJob(const tSourceItem& Item, const tJobSettings& Settings,
-                      const tProgressFn& Progress);
+                      const tProgressFn& Progress, const tRunHooks& Hooks);
 
 } // namespace trellin

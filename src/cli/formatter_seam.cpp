@@ -7,9 +7,8 @@ tFormatter StandardFormatter() {
   return {[](std::string Source, const tRunOptions& Options) {
             return ReformatTakenText(std::move(Source), Options);
           },
-          [](const std::string& Name, const tRunOptions& Options, const tProgressFn& Progress) {
-            ReformatFile(Name, Options, Progress);
-          }};
+          [](const std::string& Name, const tRunOptions& Options, const tProgressFn& Progress,
+             const tRunHooks& Hooks) { ReformatFile(Name, Options, Progress, Hooks); }};
 }
 
 } // namespace trellin

@@ -15,7 +15,7 @@ struct tFormatter {
   std::function<std::string(std::string Source, const tRunOptions& Options)> Text;
   /// Reformats a file in place, leaving its backup beside it.
   std::function<void(const std::string& Name, const tRunOptions& Options,
-                     const tProgressFn& Progress)>
+                     const tProgressFn& Progress, const tRunHooks& Hooks)>
       File;
 };
 

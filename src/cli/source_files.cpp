@@ -5,17 +5,14 @@
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
-#include <filesystem>
 #include <string_view>
 #include <sys/stat.h>
-#include <system_error>
 
 #include "app/io_error.h"
+#include "app/shown_name.h"
 #include "app/text_helpers.h"
 
 namespace trellin {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -34,8 +31,8 @@ tSourceItem ErrorItem(std::string Path, int Error) {
 }
 
 /// What a directory entry is: the type readdir gave, or where that is not
-/// told, what stat says; a symbolic link is followed to its target, which
-/// is taken for a file only (links to directories are not entered).
+/// told, what lstat says. A symbolic link is Other: the tree is the tree,
+/// and a link in it may lead out of it, or to a file of it a second time.
 enum class tEntryKind { Directory, File, Other };
 
 tEntryKind KindOf(int DirFd, const dirent& Entry) {
@@ -43,15 +40,13 @@ tEntryKind KindOf(int DirFd, const dirent& Entry) {
     return tEntryKind::Directory;
   if (Entry.d_type == DT_REG)
     return tEntryKind::File;
-  if (Entry.d_type != DT_LNK && Entry.d_type != DT_UNKNOWN)
+  if (Entry.d_type != DT_UNKNOWN)
     return tEntryKind::Other;
   struct stat St;
   if (::fstatat(DirFd, Entry.d_name, &St, AT_SYMLINK_NOFOLLOW) != 0)
     return tEntryKind::Other;
   if (S_ISDIR(St.st_mode))
     return tEntryKind::Directory;
-  if (S_ISLNK(St.st_mode) && ::fstatat(DirFd, Entry.d_name, &St, 0) != 0)
-    return tEntryKind::Other;
   return S_ISREG(St.st_mode) ? tEntryKind::File : tEntryKind::Other;
 }
 
@@ -79,7 +74,7 @@ void ReadDirectory(const std::string& Dir, std::vector<tSourceItem>& Found,
     if (Kind == tEntryKind::Directory)
       Pending.push_back(Prefix + Entry->d_name);
     else if (Kind == tEntryKind::File && IsPascalSource(Name))
-      Found.push_back({Prefix + Entry->d_name, "", false});
+      Found.push_back({Prefix + Entry->d_name, "", false, true});
   }
   if (errno != 0)
     Found.push_back(ErrorItem(Dir, errno));
@@ -106,11 +101,15 @@ void CollectTree(const std::string& Root, std::vector<tSourceItem>& Out) {
 std::vector<tSourceItem> CollectSources(const std::vector<std::string>& Paths, bool Recursive) {
   std::vector<tSourceItem> Items;
   for (const std::string& Path : Paths) {
-    std::error_code Error;
+    struct stat St;
+    // A path that does not stat is left for its run to name the cause.
+    const bool Known = Path != "-" && ::stat(Path.c_str(), &St) == 0;
     if (Path == "-")
       Items.push_back({Path, "", true});
-    else if (!fs::is_directory(Path, Error))
+    else if (!Known || S_ISREG(St.st_mode))
       Items.push_back({Path, "", false});
+    else if (!S_ISDIR(St.st_mode))
+      Items.push_back({Path, "Not a regular file", false});
     else if (Recursive)
       CollectTree(Path, Items);
     else
@@ -120,7 +119,7 @@ std::vector<tSourceItem> CollectSources(const std::vector<std::string>& Paths, b
 }
 
 std::string DisplayName(const tSourceItem& Item) {
-  return Item.IsStdin ? "<stdin>" : Item.Path;
+  return Item.IsStdin ? "<stdin>" : ShownName(Item.Path);
 }
 
 } // namespace trellin

@@ -8,16 +8,19 @@
 namespace trellin {
 
 struct tSourceItem {
-  std::string Path;     ///< as given or found; "-" for standard input
-  std::string Error;    ///< set when the path cannot be used
-  bool IsStdin = false; ///< "-": read standard input, write standard output
+  std::string Path;      ///< as given or found; "-" for standard input
+  std::string Error;     ///< set when the path cannot be used
+  bool IsStdin = false;  ///< "-": read standard input, write standard output
+  bool FromTree = false; ///< found in a tree walk, so never through a link
 };
 
 /// The items for Paths, in their order; a directory (with Recursive) gives
 /// its .pas, .pp, .dpr and .inc files, any letter case, sorted by path.
+/// Symbolic links inside a tree are not followed; one named is. A named
+/// path that is neither a directory nor a regular file is an error at once.
 std::vector<tSourceItem> CollectSources(const std::vector<std::string>& Paths, bool Recursive);
 
-/// The name shown for an item in messages.
+/// The name shown for an item in messages, its control characters escaped.
 std::string DisplayName(const tSourceItem& Item);
 
 } // namespace trellin

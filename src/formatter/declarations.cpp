@@ -116,6 +116,7 @@ void oFormater::FormatTypeDecl() {
       FormatEnumList();
     else
       CopyUntilSymbol(sySemicolon);
+    CopyTypeDirectives();
     EndLineIfAny();
     return;
   }
@@ -160,7 +161,18 @@ void oFormater::CopyDeclarationValue() {
     return;
   }
   CopyUntilSymbol(sySemicolon);
+  if (Section == 2)
+    CopyTypeDirectives();
   EndLineIfAny();
+}
+
+void oFormater::CopyTypeDirectives() {
+  // A directive followed by "=" names the next type instead.
+  std::uint8_t Directive = 0;
+  while (PeekDirective(1, Directive) && !PeekSymbolIn(2, CodeSet({syEqual}))) {
+    Blank();
+    CopyUntilSymbol(sySemicolon);
+  }
 }
 
 void oFormater::FormatEnumList() {
@@ -227,9 +239,8 @@ void oFormater::BreakConstLine() {
 }
 
 char* oFormater::BreakPlainConstLine(char* At) {
-  std::memcpy(At, LineBreak.data(), LineBreak.size());
-  LineText.SetEnd(At + LineBreak.size());
-  HoldLine();
+  LineText.SetEnd(At);
+  NewLine();
   // AlignToTab(2) at the line's start, and the room of the line after it.
   At = LineText.MakeRoom(ConstIndent.size() + PlainLineRoom).At;
   std::memcpy(At, ConstIndent.data(), ConstIndent.size());

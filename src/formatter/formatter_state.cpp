@@ -70,6 +70,7 @@ void oFormater::WriteOnNextLine(std::string_view S, bool BlankAfter) {
 }
 
 void oFormater::NewLine() {
+  LineText.TrimBlanks();
   LineText.Append(LineBreak);
   HoldLine();
 }
@@ -90,7 +91,9 @@ void oFormater::WriteBlanks(unsigned n) {
 }
 
 void oFormater::WriteIndent() {
-  WriteBlanks(2u * IndentLevel());
+  // Even the empty indentation of level 0 is written: after a comment it
+  // leaves no blank behind, so a spaced word gets its own.
+  WriteText(BlankRun.substr(0, (2u * IndentLevel()) % 256));
 }
 
 void oFormater::WriteLevelMarks() {
@@ -152,8 +155,9 @@ void oFormater::EmitSpecialToken(const tToken& T) {
 
 void oFormater::EmitComments() {
   IndentCol = static_cast<std::uint8_t>(2 * IndentLevel());
-  // The comment writer writes straight to the file: the line goes first.
-  FlushLine();
+  // The comment writer writes straight to the file: the line goes first,
+  // and its last blanks only if the comment stays on it.
+  LineText.FlushHoldingBlanks();
   FlushComments(Tokens.TakeComments(CurTok), Column, LineClosed);
   LineCount += OutLines;
   AfterBlank = true;

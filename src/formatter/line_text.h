@@ -37,6 +37,23 @@ public:
       Flushed = Used;
     }
   }
+  /// Flush, with the blanks that end the text held back by the file.
+  void FlushHoldingBlanks() {
+    const std::size_t Blanks = TrimBlanks();
+    Flush();
+    Out->HoldBlanks(Blanks);
+  }
+  /// Drops the blanks that end the text not written yet, so that no line
+  /// ends in a blank; returns how many there were.
+  std::size_t TrimBlanks() {
+    const std::size_t From = std::max(LineStart, Flushed);
+    std::size_t End = Used;
+    while (End > From && Store[End - 1] == ' ')
+      --End;
+    const std::size_t Dropped = Used - End;
+    Used = End;
+    return Dropped;
+  }
   void Append(std::string_view S) { Append(false, S, false); }
   /// Appends S with a blank before it and one after it where asked: a token
   /// and its blanks in one step.

@@ -29,6 +29,7 @@ void oFormater::FormatAll() {
   CloseStack.Clear();
   WordCode = LoopWord = 0;
   InIf = InlinePending = RepeatToken = false;
+  CaseElsePos = 0;
 
   while (CurTok != 0) {
     // A token handed back by a rule keeps the last written token's kind as
@@ -54,8 +55,12 @@ void oFormater::FormatAll() {
 bool oFormater::FormatInSection() {
   switch (Section) {
   case 2:
-    FormatTypeDecl();
-    return false;
+    if (PeekSymbolIn(1, CodeSet({syEqual}))) {
+      FormatTypeDecl();
+      return false;
+    }
+    Section = 0;
+    return true;
   case 1:
     BlankLineDone = false;
     if (PeekSymbolIn(1, CodeSet({syColon, syEqual}))) {
@@ -222,6 +227,14 @@ void oFormater::FormatSymbol() {
   }
 }
 
+// In a statement a ")" missing (in one branch of a conditional) must not take
+// the rest of the text into the group. Outside every block the group belongs
+// to a declaration that no rule knows (an operator's parameters), whose ";"
+// parts are the group's own.
+bool oFormater::EndsStatementGroup() const {
+  return Section == 0 && BlockDepth > 0 && PeekSymbolIn(1, CodeSet({sySemicolon}));
+}
+
 void oFormater::WriteParenGroup() {
   int Depth = 0;
   // The "(" comes loaded; the tokens after it are loaded as they are written.
@@ -237,7 +250,7 @@ void oFormater::WriteParenGroup() {
       EmitToken();
     else
       EmitNextLoaded(*T);
-    if (Depth <= 0 || (T = StepToken()) == nullptr)
+    if (Depth <= 0 || EndsStatementGroup() || (T = StepToken()) == nullptr)
       return;
   }
 }

@@ -26,7 +26,22 @@ constexpr std::uint8_t UsesInCommentColumn = 31;
 
 constexpr tCodeSet UsesSeparators = CodeSet({syComma, sySemicolon});
 
+/// The words that a whole text of Pascal, or a part with context enough,
+/// begins with.
+constexpr tCodeSet TextOpeningWords =
+    CodeSet({rwUnit, rwProgram, rwLibrary, rwConst, rwType, rwVar, rwLabel, rwUses, rwProcedure,
+             rwFunction, rwConstructor, rwDestructor, rwBegin, rwInterface, rwImplementation,
+             rwInitialization, rwExports});
+
 } // namespace
+
+bool oFormater::IsFragment() const {
+  // Comments and directives before the first token ride on placeholders.
+  for (std::int32_t Pos = 1; const tToken* T = Tokens.ItemAt(Pos); ++Pos)
+    if (T->Kind != tkNone)
+      return !T->IsReservedIn(TextOpeningWords);
+  return false;
+}
 
 void oFormater::FormatModuleHeader() {
   EndLineIfAny();

@@ -36,6 +36,10 @@ class oFormater : public oPParser {
 public:
   /// Formats the whole token list into OutFile.
   void FormatAll();
+  /// Whether the text is a fragment (table rows, an enumeration's names,
+  /// statements): its first token opens no module, section, routine or
+  /// block, so the rules have no context to lay it out in.
+  bool IsFragment() const;
 
 private:
   // --- State (counters are 8-bit and wrap as such) -------------------------
@@ -77,6 +81,9 @@ private:
   std::uint8_t LoopWord = 0;
   bool InIf = false;
   bool InlinePending = false;
+  /// Position of an ELSE that follows the END of a CASE branch's BEGIN: the
+  /// CASE's ELSE, whose BEGIN owes no remark IF. 0 when none.
+  std::int32_t CaseElsePos = 0;
   /// A rule stopped on a loaded token that it did not write: the main loop
   /// handles that token next instead of moving on.
   bool RepeatToken = false;
@@ -283,6 +290,8 @@ private:
   /// handled again.
   bool FormatInSection();
   void WriteParenGroup();
+  /// Whether a "(" group of a statement ends before the next token, a ";".
+  bool EndsStatementGroup() const;
 
   // --- Statement blocks (statement_blocks.cpp) -----------------------------
   void FormatBegin();
@@ -297,12 +306,18 @@ private:
   void CloseRoutine();
   void CloseStatement(std::uint8_t Code);
   void CloseAsmStatement();
-  /// Writes the inserted ENDs of the loop blocks from Code down; returns the
-  /// first other code popped.
-  std::uint8_t CloseInsertedLoopBlocks(std::uint8_t Code);
-  /// Writes the END of one loop block inserted around a CASE, with the loop
-  /// word as its remark.
+  /// Writes where a BEGIN goes: indented on an empty line, else after a blank.
+  void PlaceBegin();
+  /// Writes the END of one loop block inserted around a CASE, its remark and
+  /// ";", and ends the line; returns what it closed, as WriteOwedRemark does.
+  std::uint8_t WriteInsertedLoopEnd();
+  /// Writes the word END of a loop block inserted around a CASE.
   void WriteLoopEnd();
+  /// Writes the remark that the END of a block Code owes; returns the word
+  /// it names, or Code when it names none.
+  std::uint8_t WriteOwedRemark(std::uint8_t Code);
+  /// The empty lines after the line of an END that closed Code.
+  void SeparateAfterEnd(std::uint8_t Code);
   /// The END of a loop's CASE followed by a word such as ELSE or UNTIL:
   /// closes the loops' inserted blocks before that word.
   void CloseLoopCaseBeforeWord();
@@ -347,6 +362,9 @@ private:
   // --- Declarations (declarations.cpp) -------------------------------------
   void FormatTypeDecl();
   void FormatEnumList();
+  /// Copies the directives that follow a type declaration's ";" (CDECL,
+  /// FAR, ...) onto its line, each up to its own ";".
+  void CopyTypeDirectives();
   void FormatConstDecl();
   /// Writes a structured constant's value, breaking its lines near the
   /// right margin, and the rest of its declaration.

@@ -155,7 +155,10 @@ bool oFormater::WriteNameList(tFieldList& List) {
     if (!WriteCommaAndLoadNextName())
       return false;
   }
-  if (!PeekSymbolIn(1, CodeSet({syColon})))
+  // The token after the last name takes the colon's place: after the names
+  // of an enumeration that is a field's type, its ")". An END closes the
+  // list instead.
+  if (PeekToken(1) == nullptr || PeekWordIn(1, CodeSet({rwEnd})))
     return false;
   AlignToTab();
   NextToken();
@@ -295,12 +298,12 @@ bool oFormater::WriteClassFieldNames(tClassBody& Body) {
     EmitToken();
   } while (PeekSymbolIn(1, CodeSet({syComma})));
   AlignColon(Body, true);
-  if (PeekSymbolIn(1, CodeSet({syColon}))) {
-    NextToken();
-    LoadToken();
-    EmitToken();
-    WriteBlank();
-  }
+  // The token after the last name takes the colon's place, whatever it is.
+  if (!NextToken())
+    return false;
+  LoadToken();
+  EmitToken();
+  WriteBlank();
   return true;
 }
 

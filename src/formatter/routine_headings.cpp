@@ -161,6 +161,7 @@ void oFormater::FormatProcType() {
   } else {
     CopyUntilSymbol(sySemicolon);
   }
+  CopyTypeDirectives();
   NewLine();
   NewLine();
   BlankLineDone = true;

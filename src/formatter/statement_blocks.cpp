@@ -14,13 +14,18 @@ constexpr tCodeSet RemarkWords = CodeSet({rwFor, rwIf, rwWhile, rwWith});
 
 } // namespace
 
-void oFormater::FormatBegin() {
-  Section = 0;
-  // DO BEGIN, THEN BEGIN and ELSE BEGIN stay on one line.
+// DO BEGIN, THEN BEGIN and ELSE BEGIN stay on one line. An inserted BEGIN
+// goes where a written one would, or a later run would move it.
+void oFormater::PlaceBegin() {
   if (Column == 0)
     WriteIndent();
   else
     Blank();
+}
+
+void oFormater::FormatBegin() {
+  Section = 0;
+  PlaceBegin();
   EmitToken();
   EndLineIfAny();
   ++BlockDepth;
@@ -31,7 +36,8 @@ void oFormater::FormatBegin() {
   if (PeekSymbolIn(-1, CodeSet({syColon})))
     CloseStack.Push(rwBegin);
   else if (PeekWordIn(-1, CodeSet({rwElse})))
-    CloseStack.Push(PeekSymbolIn(-2, CodeSet({sySemicolon})) ? rwBegin : rwIf);
+    CloseStack.Push(PeekSymbolIn(-2, CodeSet({sySemicolon})) || CurTok - 1 == CaseElsePos ? rwBegin
+                                                                                          : rwIf);
 }
 
 void oFormater::FormatCase() {
@@ -60,7 +66,7 @@ void oFormater::FormatElse() {
     return;
   // Only the CASE's own ELSE follows a ";"; any other belongs to an IF.
   if (BlockStack.Top() == rwCase && PeekSymbolIn(-1, CodeSet({sySemicolon}))) {
-    WriteBlank();
+    PlaceBegin();
     WriteText(ReservedText(rwBegin));
     BlockStack.Push(rwElse);
     ++BlockDepth;
@@ -143,7 +149,11 @@ void oFormater::CloseBlock() {
       DecClamp(CaseDepth);
       break;
     case rwDo:
-      Code = CloseInsertedLoopBlocks(Code);
+      EndLineIfAny();
+      while (Code == rwDo) {
+        WriteInsertedLoopEnd();
+        Code = BlockStack.Pop();
+      }
       Again = true;
       break;
     case rwElse:
@@ -155,6 +165,8 @@ void oFormater::CloseBlock() {
       WriteText(";");
       if constexpr (MarkInserted)
         WriteText(" {<end>}");
+      NewLine();
+      // As after a written END with the CASE below it.
       NewLine();
       DecClamp(CaseDepth);
       break;
@@ -168,27 +180,22 @@ void oFormater::CloseBlock() {
     CloseStatement(Code);
 }
 
-std::uint8_t oFormater::CloseInsertedLoopBlocks(std::uint8_t Code) {
-  if (Code != rwDo)
-    return Code;
-  EndLineIfAny();
-  while (Code == rwDo) {
-    WriteLoopEnd();
-    WriteText(";");
-    if constexpr (MarkInserted)
-      WriteText(" {<end>}");
-    NewLine();
-    Code = BlockStack.Pop();
-  }
-  return Code;
+// Each inserted END is written as the END a later run reads in its place,
+// with the remark that END owes and its ";".
+std::uint8_t oFormater::WriteInsertedLoopEnd() {
+  WriteLoopEnd();
+  const std::uint8_t Closed = WriteOwedRemark(rwBegin);
+  WriteText(";");
+  if constexpr (MarkInserted)
+    WriteText(" {<end>}");
+  NewLine();
+  return Closed;
 }
 
 void oFormater::WriteLoopEnd() {
   DecClamp(BlockDepth);
   WriteIndent();
   WriteText(ReservedText(rwEnd));
-  WriteWordRemark(CloseStack.Top());
-  CloseStack.Pop();
 }
 
 // The loop's inserted END has to come before the word after the CASE's END
@@ -198,16 +205,19 @@ void oFormater::CloseLoopCaseBeforeWord() {
   WriteIndent();
   EmitToken();
   WriteWordRemark(rwCase);
-  std::uint8_t Code = BlockStack.Pop();
-  while (Code == rwDo) {
+  for (;;) {
     NewLine();
+    BlockStack.Pop();
     WriteLoopEnd();
     if constexpr (MarkInserted)
       WriteText(" {<end>}");
-    Code = BlockStack.Pop();
+    if (BlockStack.Top() != rwDo)
+      break;
+    WriteOwedRemark(rwBegin);
   }
-  if (Code != 0)
-    BlockStack.Push(Code);
+  // The last END is followed by the word, as a written END would be.
+  if (PeekWordIn(1, CodeSet({rwElse})))
+    CloseStack.Pop();
   WriteBlank();
 }
 
@@ -256,10 +266,12 @@ void oFormater::CloseStatement(std::uint8_t Code) {
     return;
   }
   if (!WriteInnerEnd()) {
-    // A block that ELSE follows is closed here, so the remark it owed goes
-    // with it instead of landing on the END of an enclosing statement.
-    if (Code == rwBegin && PeekWordIn(1, CodeSet({rwElse})))
-      CloseStack.Pop();
+    // A block that ELSE, UNTIL or the like follows is closed here, so the
+    // remark it owed goes with it instead of landing on the END of an
+    // enclosing statement.
+    if (Code == rwBegin && CloseStack.Pop() == rwBegin && BlockStack.Top() == rwCase &&
+        PeekWordIn(1, CodeSet({rwElse})))
+      CaseElsePos = CurTok + 1; // the branch's END: the ELSE is the CASE's
     return;
   }
   if (Code == rwCase) {
@@ -267,11 +279,22 @@ void oFormater::CloseStatement(std::uint8_t Code) {
     CopySemicolonAndEndLine();
     // This END closes the loop blocks inserted around the CASE as well, and
     // nothing else: whatever else lies below the CASE stays open.
-    const std::uint8_t Below = CloseInsertedLoopBlocks(BlockStack.Pop());
-    if (Below != 0)
-      BlockStack.Push(Below);
+    if (BlockStack.Top() != rwDo)
+      return;
+    std::uint8_t Closed = rwBegin;
+    while (BlockStack.Top() == rwDo) {
+      BlockStack.Pop();
+      Closed = WriteInsertedLoopEnd();
+    }
+    SeparateAfterEnd(Closed);
     return;
   }
+  Code = WriteOwedRemark(Code);
+  CopySemicolonAndEndLine();
+  SeparateAfterEnd(Code);
+}
+
+std::uint8_t oFormater::WriteOwedRemark(std::uint8_t Code) {
   if (Code == rwTry) {
     WriteWordRemark(rwTry);
   } else if (InSet(RemarkWords, CloseStack.Top())) {
@@ -282,7 +305,10 @@ void oFormater::CloseStatement(std::uint8_t Code) {
     // left behind, it would hide the remark of the block around it.
     CloseStack.Pop();
   }
-  CopySemicolonAndEndLine();
+  return Code;
+}
+
+void oFormater::SeparateAfterEnd(std::uint8_t Code) {
   if (InSet(ClosedCompound, Code) && !PeekWordIn(1, CodeSet({rwEnd, rwUntil})))
     NewLine();
   if (BlockStack.Top() == rwCase)

@@ -76,13 +76,13 @@ void oFormater::FormatDo() {
     }
     if (Next == rwCase) {
       // The CASE's END is followed by an inserted END naming the loop.
-      WriteBlank();
+      PlaceBegin();
       WriteText(ReservedText(rwBegin));
       BlockStack.Push(rwDo);
-      if (LoopWord != 0) {
-        CloseStack.Push(LoopWord);
-        LoopWord = 0;
-      }
+      // As for DO BEGIN: an ON clause's 0 keeps its END from taking the
+      // remark of the block around it.
+      CloseStack.Push(LoopWord);
+      LoopWord = 0;
       ++BlockDepth;
       if constexpr (MarkInserted)
         WriteText(" {<begin>}");
@@ -104,7 +104,9 @@ void oFormater::FormatHeader(std::uint8_t Terminator) {
   std::uint8_t Ands = 0, Ors = 0, Parens = 0;
   // The tokens after the current one, as PeekToken counts them.
   const tToken* const End = CurTok != 0 ? FirstTok + TokCount : FirstTok;
-  for (const tToken* T = FirstTok + CurTok; T < End; ++T) {
+  // No header holds a ";": text that is not Pascal (an inactive branch of
+  // a conditional) would otherwise reach the next terminator.
+  for (const tToken* T = FirstTok + CurTok; T < End && !T->IsSymbol(sySemicolon); ++T) {
     if (T->IsReserved(rwAnd))
       ++Ands;
     else if (T->IsReserved(rwOr))
@@ -160,8 +162,8 @@ bool oFormater::TryBreakAt(std::string_view Measured, std::uint8_t Word) const {
 bool oFormater::NextHeaderToken(std::uint8_t Terminator) {
   if (!NextToken())
     return false;
-  if (Cur()->IsReserved(Terminator)) {
-    // The THEN or DO rule writes the terminator.
+  if (Cur()->IsReserved(Terminator) || Cur()->IsSymbol(sySemicolon)) {
+    // The THEN or DO rule writes the terminator, the main loop the ";".
     --CurTok;
     return false;
   }

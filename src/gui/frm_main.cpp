@@ -1,6 +1,7 @@
 // Builds the main window's controls and menu, and runs its commands.
 #include "gui/frm_main.h"
 
+#include "app/io_error.h"
 #include "app/reformat_run.h"
 #include "gui/about.h"
 #include "gui/design_fonts.h"
@@ -206,11 +207,14 @@ void TfrmMain::btnReformClick() {
 std::optional<QString> TfrmMain::RunReformat() {
   tRunOptions Options;
   Options.DelphiSyntax = cbxDelphiSyntax->isChecked();
+  // A wait for another run shows in the status bar like the progress.
+  const auto Show = [this](const std::string& Msg) { ShowProgress(QString::fromLocal8Bit(Msg)); };
+  tRunHooks Hooks;
+  Hooks.Notice = Show;
   try {
-    ReformatFile(QFile::encodeName(FileName).toStdString(), Options,
-                 [this](const std::string& Msg) { ShowProgress(QString::fromStdString(Msg)); });
+    ReformatFile(QFile::encodeName(FileName).toStdString(), Options, Show, Hooks);
   } catch (const std::exception& E) {
-    return QString::fromLocal8Bit(E.what());
+    return QString::fromLocal8Bit(FailureMessage(E));
   }
   return std::nullopt;
 }

@@ -21,10 +21,11 @@ constexpr std::array<std::string_view, rwXor + 1> ReservedTexts = {
     "SHL", "SHR", "STRING", "THEN", "TO", "TRY", "TYPE", "UNIT", "UNTIL", "USES", "VAR",
     "WHILE", "WITH", "XOR"};
 
-constexpr std::array<std::string_view, drWrite + 1> DirectiveTexts = {
+constexpr std::array<std::string_view, drAbstract + 1> DirectiveTexts = {
     "", "ABSOLUTE", "ASSEMBLER", "AT", "CDECL", "DEFAULT", "DYNAMIC", "EXPORT", "EXTERNAL",
     "FAR", "FORWARD", "INDEX", "INTERRUPT", "MESSAGE", "NAME", "NEAR", "NoDEFAULT", "OVERRIDE",
-    "PRIVATE", "PROTECTED", "PUBLIC", "PUBLISHED", "READ", "RESIDENT", "STORED", "VIRTUAL", "WRITE"};
+    "PRIVATE", "PROTECTED", "PUBLIC", "PUBLISHED", "READ", "RESIDENT", "STORED", "VIRTUAL", "WRITE",
+    "ABSTRACT"};
 
 constexpr std::array<std::string_view, syEllipsis + 1> SymbolTexts = {
     "", ":=", "@", ":", ",", "=", ">=", ">", "[", "<=", "(", "<",
@@ -48,11 +49,12 @@ constexpr std::array<std::uint8_t, 256> OneCharSymbols = [] {
 
 namespace {
 
-// The word tables are alphabetical; a word slipped out of place would shift
-// every code after it.
+// The word tables are alphabetical up to Last; a word slipped out of place
+// would shift every code after it. Words added after Last keep their codes.
 template <std::size_t N>
-constexpr bool IsAlphabetical(const std::array<std::string_view, N>& Texts) {
-  for (std::size_t I = 2; I < N; ++I) {
+constexpr bool IsAlphabetical(const std::array<std::string_view, N>& Texts,
+                              std::size_t Last = N - 1) {
+  for (std::size_t I = 2; I <= Last; ++I) {
     std::string_view A = Texts[I - 1], B = Texts[I];
     std::size_t K = 0;
     while (K < A.size() && K < B.size() && FoldChar(A[K]) == FoldChar(B[K]))
@@ -64,7 +66,8 @@ constexpr bool IsAlphabetical(const std::array<std::string_view, N>& Texts) {
   return true;
 }
 static_assert(IsAlphabetical(ReservedTexts) && ReservedTexts[rwEnd] == "END");
-static_assert(IsAlphabetical(DirectiveTexts) && DirectiveTexts[drNoDefault] == "NoDEFAULT");
+static_assert(IsAlphabetical(DirectiveTexts, drWrite) &&
+              DirectiveTexts[drNoDefault] == "NoDEFAULT");
 static_assert(IsAlphabetical(TypeNameTexts) && TypeNameTexts[tnLongInt] == "LongINT");
 static_assert(SymbolTexts[syRange] == ".." && SymbolTexts[syStar] == "*");
 
@@ -170,7 +173,7 @@ constexpr tCodeSet DelphiReserved = CodeSet(
     {rwAs, rwClass, rwExcept, rwFinally, rwInitialization, rwIs, rwOn, rwProperty, rwRaise, rwTry});
 constexpr tCodeSet DelphiDirectives =
     CodeSet({drAt, drCdecl, drDefault, drDynamic, drMessage, drNoDefault, drOverride, drProtected,
-             drPublished, drRead, drStored, drWrite});
+             drPublished, drRead, drStored, drWrite, drAbstract});
 constexpr tCodeSet EndRemarkWords =
     CodeSet({rwCase, rwClass, rwConstructor, rwDestructor, rwFor, rwFunction, rwIf, rwLibrary,
              rwObject, rwProcedure, rwProgram, rwRecord, rwTry, rwUnit, rwWhile, rwWith});

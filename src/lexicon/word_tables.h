@@ -26,11 +26,13 @@ enum ReservedCode : std::uint8_t {
   rwWhile, rwWith, rwXor
 };
 
-/// Directives, codes 1 to 26 in alphabetical order.
+/// Directives, codes 1 to 26 in alphabetical order; words added later take
+/// the next free code, so that no code of the others changes.
 enum DirectiveCode : std::uint8_t {
   drNone, drAbsolute, drAssembler, drAt, drCdecl, drDefault, drDynamic, drExport, drExternal,
   drFar, drForward, drIndex, drInterrupt, drMessage, drName, drNear, drNoDefault, drOverride,
-  drPrivate, drProtected, drPublic, drPublished, drRead, drResident, drStored, drVirtual, drWrite
+  drPrivate, drProtected, drPublic, drPublished, drRead, drResident, drStored, drVirtual, drWrite,
+  drAbstract
 };
 
 /// Symbols, codes 1 to 22; the order is part of the interface, not the
@@ -65,7 +67,7 @@ constexpr bool InSet(tCodeSet S, std::uint8_t Code) {
 /// The texts of each vocabulary by code, listed in word_tables.cpp; index 0
 /// is the empty text of the "none" code.
 extern const std::array<std::string_view, rwXor + 1> ReservedTexts;
-extern const std::array<std::string_view, drWrite + 1> DirectiveTexts;
+extern const std::array<std::string_view, drAbstract + 1> DirectiveTexts;
 extern const std::array<std::string_view, syEllipsis + 1> SymbolTexts;
 extern const std::array<std::string_view, tnWord + 1> TypeNameTexts;
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 
 #include "app/io_error.h"
 
@@ -23,10 +24,16 @@ void tOutFile::Assign(std::string NewName) {
 
 void tOutFile::Rewrite() {
   Abandon();
-  Fd = ::open(Name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, CreateMode);
+  Fd = ::open(Name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (Fd < 0) {
     RaiseIoError(errno);
   }
+  Start();
+}
+
+void tOutFile::Attach(int NewFd) {
+  Abandon();
+  Fd = NewFd;
   Start();
 }
 
@@ -53,11 +60,18 @@ void tOutFile::Start() {
   Used = 0;
   Limit = BufferSize;
   PendingCr = false;
+  HeldBlanks = 0;
 }
 
 void tOutFile::WriteAny(std::string_view S) {
   if (Limit == 0) {
     RaiseIoError(EBADF);
+  }
+  if (HeldBlanks > 0 && !S.empty()) {
+    const std::size_t Count = std::exchange(HeldBlanks, 0);
+    if (S.front() != '\r' && S.front() != '\n') {
+      WriteAny(std::string(Count, ' '));
+    }
   }
   if (LineEnd == tLineEnd::Lf) {
     WriteTranslated(S);

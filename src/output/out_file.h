@@ -27,6 +27,8 @@ public:
   void Assign(std::string Name);
   /// Creates (or replaces) the bound file for writing.
   void Rewrite();
+  /// Writes to Fd, a file the caller created, which Close and Abandon close.
+  void Attach(int Fd);
   /// Collects the text in memory instead of a file (filter mode, tests);
   /// ExpectedBytes, when known, is about the size the text will have, and
   /// the text goes into the storage of Room, an empty string, when it has
@@ -36,7 +38,7 @@ public:
     // Called for every line: the common case, line ends kept and room in
     // the buffer, is a copy (of something: an empty view may hold no
     // address for memcpy).
-    if (LineEnd == tLineEnd::CrLf && !S.empty() && S.size() < Limit - Used) {
+    if (LineEnd == tLineEnd::CrLf && HeldBlanks == 0 && !S.empty() && S.size() < Limit - Used) {
       std::memcpy(Buffer.get() + Used, S.data(), S.size());
       Used += S.size();
     } else {
@@ -44,12 +46,15 @@ public:
     }
   }
   void WriteChar(char Ch) {
-    if (LineEnd == tLineEnd::Lf || Used >= Limit) {
+    if (LineEnd == tLineEnd::Lf || HeldBlanks > 0 || Used >= Limit) {
       Write(std::string_view(&Ch, 1));
     } else {
       Buffer[Used++] = Ch;
     }
   }
+  /// Blanks that end the text so far and are only written if something
+  /// other than a line end comes next: no line ends in a blank.
+  void HoldBlanks(std::size_t Count) { HeldBlanks = Count; }
   /// Ends the line with the chosen line end (CR LF unless told otherwise).
   void WriteLn() { Write("\r\n"); }
   /// Writes what is buffered and closes the file.
@@ -62,14 +67,13 @@ public:
   const std::string& FileName() const { return Name; }
 
   tLineEnd LineEnd = tLineEnd::CrLf;
-  /// Permission bits Rewrite creates a new file with (before the umask).
-  unsigned CreateMode = 0666;
 
   static constexpr std::size_t BufferSize = 1 << 20;
 
 private:
   void Start();
-  /// Write for every case: a closed file, Lf line ends, a full buffer.
+  /// Write for every case: a closed file, Lf line ends, held blanks, a full
+  /// buffer.
   void WriteAny(std::string_view S);
   void Append(std::string_view S);
   void WriteTranslated(std::string_view S);
@@ -79,7 +83,8 @@ private:
   std::string Name;
   int Fd = -1;
   bool ToMemory = false;
-  bool PendingCr = false; ///< Lf mode: a CR whose partner is not yet known
+  bool PendingCr = false;     ///< Lf mode: a CR whose partner is not yet known
+  std::size_t HeldBlanks = 0; ///< blanks of HoldBlanks not yet written
   std::unique_ptr<char[]> Buffer;
   std::size_t Used = 0;
   std::size_t Limit = 0; ///< BufferSize while open, 0 otherwise

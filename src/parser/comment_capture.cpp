@@ -79,6 +79,7 @@ void oPParser::DoComment(std::int32_t StartPos, std::int32_t EndPos) {
     return;
   CurStart = StartPos;
   CurEnd = EndPos;
+  CurChainEnd = std::exchange(EndChainEnd, -1);
   tComment* Rec = nullptr;
   if (Len >= LongCommentLen) {
     Rec = Tokens.NewComment();
@@ -91,6 +92,8 @@ void oPParser::DoComment(std::int32_t StartPos, std::int32_t EndPos) {
     if (Rec == nullptr)
       return; // dropped comments make no progress report
   }
+  if (Tokens.Count() > 0 && Tokens.Last()->IsReserved(rwEnd))
+    EndChainEnd = CurEnd;
   AttachComment(Rec);
   ReportReading();
 }
@@ -116,9 +119,7 @@ tComment* oPParser::CaptureShortComment(std::string Text) {
     Rec = Tokens.NewComment();
     Rec->InitBuf(std::move(Text));
     Rec->Kind = ckAtColumn;
-    // Column 0 would mean "on a new line", which would put an empty line
-    // before a comment that opens the file.
-    Rec->SetColumn(CurStart == 0 ? 1 : SourceColumn());
+    Rec->SetColumn(SourceColumn());
   }
   return Rec;
 }
@@ -157,6 +158,10 @@ bool oPParser::IsGeneratedComment(std::string_view Text) {
     return IsEndRemarkWord(Code);
   if (std::any_of(Inner.begin(), Inner.end(), IsBreak))
     return false;
+  if (FollowsEndChain()) {
+    EndChainEnd = CurEnd;
+    return true;
+  }
   // A remark of one word counts as generated only right after END.
   const std::int32_t P = SearchBack('E');
   bool Generated = false;
@@ -173,6 +178,17 @@ bool oPParser::IsGeneratedComment(std::string_view Text) {
   }
   GotoPos(CurEnd);
   return Generated;
+}
+
+// A remark written after the comments that hang on END follows the last of
+// them with one blank; a later run reads it, and its own remarks, there.
+bool oPParser::FollowsEndChain() {
+  const std::int32_t Gap = CurStart - CurChainEnd;
+  if (CurChainEnd < 0 || Gap > 2 || !Tokens.Last()->IsReserved(rwEnd))
+    return false;
+  const bool Blanks = ReadTextAt(CurChainEnd, Gap).find_first_not_of(' ') == std::string::npos;
+  GotoPos(CurEnd);
+  return Blanks;
 }
 
 bool oPParser::IsDelphiSwitch(std::string_view Text) {
@@ -202,12 +218,14 @@ std::int32_t oPParser::SearchBack(char Ch) {
   const tByteSet& Passed = Wanted == '\n' ? NotLineFeed : NotLetterE;
   std::int32_t P = CurStart;
   char Cur = '\xff';
+  bool Remembered = false;
   // Where the bytes up to CurEnd are known to be plain: from the start of
   // the run passed when it ends at a plain comment.
   std::int32_t PlainFrom = CurPlain ? CurStart : CurEnd;
   while (P > 0 && FoldChar(Cur) != Wanted) {
     if (Known && P == Last.From) {
       P = Last.Found;
+      Remembered = true;
       break;
     }
     // A run of bytes that neither match nor end a line is passed in one
@@ -224,6 +242,8 @@ std::int32_t oPParser::SearchBack(char Ch) {
     ClearPushBack();
     Cur = GetChar();
   }
+  if (!Remembered && FoldChar(Cur) != Wanted)
+    P = -1;
   ReturnToEnd(PlainFrom);
   Last = {CurStart, P};
   return P;

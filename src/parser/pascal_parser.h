@@ -87,8 +87,9 @@ protected:
   // leaves the reader at CurEnd.
   /// Just past the "}" of the next comment beginning ".F+", or the end.
   std::int32_t FindFormatOn();
-  /// The offset of the nearest Ch (either case) before the comment; 0 when
-  /// there is none.
+  /// The offset of the nearest Ch (either case) before the comment; -1 when
+  /// there is none, so that a line feed's offset gives the 1-based column
+  /// of a comment on the first line too.
   std::int32_t SearchBack(char Ch);
   /// GotoPos(CurEnd) after a backward search, which found the bytes from
   /// PlainFrom to CurEnd plain.
@@ -149,10 +150,10 @@ private:
   }
 
   /// What a backward search found: the nearest character searched for
-  /// before From is at Found (0: none).
+  /// before From is at Found (-1: none).
   struct tBackSearch {
     std::int32_t From = -1;
-    std::int32_t Found = 0;
+    std::int32_t Found = -1;
   };
 
   std::int32_t CurStart = 0; ///< span of the comment being handled
@@ -160,6 +161,14 @@ private:
   /// The comment being handled holds no byte that a reader crossing it
   /// counts or stops at.
   bool CurPlain = false;
+  /// Where the last comment of a run of comments hanging on END ends, when
+  /// the run starts with a kept one; -1 when the last comment ends none.
+  std::int32_t EndChainEnd = -1;
+  /// EndChainEnd as the comment being handled found it.
+  std::int32_t CurChainEnd = -1;
+  /// Whether the comment being handled stands at most two blanks after the
+  /// run of EndChainEnd, on the same END: where a remark was written.
+  bool FollowsEndChain();
   tBackSearch LineFeedSearch;
   tBackSearch LetterESearch;
   /// The next word is the END at which scanning resumed after an asm block.

@@ -159,6 +159,8 @@ public:
   /// Lets the text go once nothing will read it again, so that the stages
   /// after the scan do not hold it; a read after this finds the end.
   void ReleaseText();
+  /// Every byte of the text served, until ReleaseText.
+  std::string_view HeldText() const { return Text; }
 
   // Observable state, as the scanner and the parser read it.
   std::uint16_t Block = 0;

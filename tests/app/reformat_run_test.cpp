@@ -11,6 +11,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "app/run_lock.h"
 #include "run_fixture.h"
 
 namespace trellin {
@@ -71,6 +72,18 @@ TEST_F(ReformatRunTest, AByteOrderMarkIsKeptInFrontAndNotFormatted) {
   EXPECT_EQ(ReadFileBytes(Path("UNIT1.BAK")), Mark + Source);
 }
 
+// Line ends and byte-order mark included, whatever line end is asked for.
+TEST_F(ReformatRunTest, AFragmentIsWrittenBackByteForByteAfterItsBackup) {
+  const std::string Source = "\xEF\xBB\xBF{$ifdef x}\r\n  (1,2),\n  (3, 4)\r\n";
+  tRunOptions Lf;
+  Lf.LineEnd = tLineEnd::Lf;
+  WriteFileBytes(Path("TABLE.INC"), Source);
+  ReformatFile(Path("TABLE.INC"), Lf);
+  EXPECT_EQ(ReadFileBytes(Path("TABLE.INC")), Source);
+  EXPECT_EQ(ReadFileBytes(Path("TABLE.BAK")), Source);
+  EXPECT_EQ(ReformatText(Source, Lf), Source);
+}
+
 TEST_F(ReformatRunTest, ALinkIsLeftAsItIsAndItsTargetReformatted) {
   fs::create_directory(Dir / "real");
   WriteFileBytes(Path("real/UNIT1.PAS"), SampleSource());
@@ -83,36 +96,65 @@ TEST_F(ReformatRunTest, ALinkIsLeftAsItIsAndItsTargetReformatted) {
   EXPECT_EQ(Listing(), (std::vector<std::string>{"LINK.PAS", "real"}));
 }
 
-/// Holds an advisory lock on a file as another run would.
-struct tForeignLock {
-  explicit tForeignLock(const std::string& Name) : Fd(::open(Name.c_str(), O_RDONLY)) {
+/// Holds an advisory lock on a file, as any user who may read it can.
+struct tReadersLock {
+  explicit tReadersLock(const std::string& Name) : Fd(::open(Name.c_str(), O_RDONLY)) {
     ::flock(Fd, LOCK_EX);
   }
-  ~tForeignLock() { ::close(Fd); }
+  ~tReadersLock() { ::close(Fd); }
   int Fd;
 };
 
-// A run that is still reading holds the source; one that is writing holds
-// the backup, which its source has become. Either makes a new run wait.
-TEST_F(ReformatRunTest, ARunWaitsForAnotherRunOnTheSameFile) {
-  for (const char* Locked : {"UNIT1.PAS", "UNIT1.BAK"}) {
-    WriteFileBytes(Path("UNIT1.PAS"), SampleSource());
-    WriteFileBytes(Path("UNIT1.BAK"), "older");
-    auto Held = std::make_unique<tForeignLock>(Path(Locked));
-    std::thread Run([&] { ReformatFile(Path("UNIT1.PAS"), Delphi); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_EQ(ReadFileBytes(Path("UNIT1.BAK")), "older") << Locked;
-    Held.reset();
-    Run.join();
-    EXPECT_EQ(ReadFileBytes(Path("UNIT1.BAK")), SampleSource()) << Locked;
-  }
+tRunOptions WaitingAtMost(std::chrono::milliseconds Timeout) {
+  tRunOptions Options;
+  Options.LockTimeout = Timeout;
+  return Options;
+}
+
+TEST_F(ReformatRunTest, APlainReadersLockHoldsNoRunUp) {
+  WriteFileBytes(Path("UNIT1.PAS"), SampleSource());
+  WriteFileBytes(Path("UNIT1.BAK"), "older");
+  const tReadersLock OnSource(Path("UNIT1.PAS"));
+  const tReadersLock OnBackup(Path("UNIT1.BAK"));
+  ReformatFile(Path("UNIT1.PAS"), WaitingAtMost(std::chrono::milliseconds(0)));
+  EXPECT_EQ(ReadFileBytes(Path("UNIT1.BAK")), SampleSource());
+}
+
+// The wait says so after a second, and ends when the other run ends, or
+// with an error when it outlasts the run's patience; sources that share a
+// backup name share the lock, whether or not the backup exists.
+TEST_F(ReformatRunTest, ARunWaitsForAnotherRunOnTheSameBackupAndSaysSo) {
+  WriteFileBytes(Path("UNIT1.PAS"), SampleSource());
+  auto Holder = std::make_unique<tResultFile>(Path("UNIT1.PAS"));
+  auto Other = std::make_unique<tRunLock>(Path("UNIT1.BAK"), *Holder, tLockWait{});
+  std::vector<std::string> Notices;
+  tRunHooks Hooks;
+  Hooks.Notice = [&](const std::string& Msg) { Notices.push_back(Msg); };
+  std::thread Run([&] { ReformatFile(Path("UNIT1.PAS"), Delphi, {}, Hooks); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(1300));
+  EXPECT_FALSE(fs::exists(Path("UNIT1.BAK")));
+  Other.reset();
+  Holder.reset();
+  Run.join();
+  EXPECT_EQ(Notices, std::vector<std::string>{"waiting for another run on " + Path("UNIT1.PAS")});
+  EXPECT_EQ(ReadFileBytes(Path("UNIT1.BAK")), SampleSource());
+
+  WriteFileBytes(Path("UNIT1.DPR"), "program p; begin end.");
+  const tResultFile AgainHolder(Path("UNIT1.PAS"));
+  const tRunLock Again(Path("UNIT1.BAK"), AgainHolder, tLockWait{});
+  EXPECT_EQ(Outcome([&] {
+              ReformatFile(Path("UNIT1.DPR"), WaitingAtMost(std::chrono::milliseconds(100)));
+            }),
+            "gave up waiting for another run on " + Path("UNIT1.DPR"));
+  EXPECT_EQ(ReadFileBytes(Path("UNIT1.DPR")), "program p; begin end.");
+  EXPECT_EQ(ReadFileBytes(Path("UNIT1.BAK")), SampleSource());
 }
 
 TEST_F(ReformatRunTest, RunsOnOtherFilesOfTheDirectoryDoNotWait) {
-  WriteFileBytes(Path("UNIT1.PAS"), SampleSource());
   WriteFileBytes(Path("UNIT2.PAS"), SampleSource());
-  const tForeignLock Held(Path("UNIT1.PAS"));
-  ReformatFile(Path("UNIT2.PAS"), Delphi);
+  const tResultFile Holder(Path("UNIT1.PAS"));
+  const tRunLock Other(Path("UNIT1.BAK"), Holder, tLockWait{});
+  ReformatFile(Path("UNIT2.PAS"), WaitingAtMost(std::chrono::milliseconds(0)));
   EXPECT_EQ(ReadFileBytes(Path("UNIT2.BAK")), SampleSource());
 }
 

@@ -82,8 +82,10 @@ TEST_F(RunFailureTest, AnUnreadableSourceGetsItsNameBackAndNoResult) {
   EXPECT_EQ(ReadFileBytes(Path("UNIT1.PAS")), SampleSource());
 }
 
-// The directory turns read-only while the backup is read, after the rename.
-TEST_F(RunFailureTest, AResultThatCannotBeCreatedLeavesTheBackup) {
+// The directory turns read-only during the run: the renames fail, and the
+// source is left as it was. The run's lock and result stay, since nothing
+// can be removed from the directory any more.
+TEST_F(RunFailureTest, ADirectoryThatTurnsReadOnlyLeavesTheSource) {
   const std::string Result = InChild([&] {
     WriteFileBytes(Path("UNIT1.PAS"), SampleSource());
     return Outcome([&] {
@@ -92,11 +94,15 @@ TEST_F(RunFailureTest, AResultThatCannotBeCreatedLeavesTheBackup) {
     });
   });
   EXPECT_EQ(Result, IoErrorMessage(EACCES));
-  EXPECT_EQ(Listing(), std::vector<std::string>{"UNIT1.BAK"});
-  EXPECT_EQ(ReadFileBytes(Path("UNIT1.BAK")), SampleSource());
+  const std::vector<std::string> Left = Listing();
+  ASSERT_EQ(Left.size(), 3u);
+  EXPECT_EQ(Left[0], ".UNIT1.BAK.trellin-lock");
+  EXPECT_TRUE(Left[1].starts_with(".UNIT1.PAS.trellin-")) << Left[1];
+  EXPECT_EQ(ReadFileBytes(Path("UNIT1.PAS")), SampleSource());
 }
 
-TEST_F(RunFailureTest, AFullDiskLeavesAPartialResultAndTheWholeBackup) {
+// The result is written beside the source, which stays whole under its name.
+TEST_F(RunFailureTest, AFullDiskLeavesTheSourceAndNoResult) {
   constexpr rlim_t Limit = 100;
   const std::string Result = InChild(
       [&] {
@@ -108,8 +114,8 @@ TEST_F(RunFailureTest, AFullDiskLeavesAPartialResultAndTheWholeBackup) {
       },
       false);
   EXPECT_EQ(Result, IoErrorMessage(EFBIG));
-  EXPECT_EQ(ReadFileBytes(Path("UNIT1.BAK")), SampleSource());
-  EXPECT_EQ(fs::file_size(Path("UNIT1.PAS")), Limit);
+  EXPECT_EQ(Listing(), std::vector<std::string>{"UNIT1.PAS"});
+  EXPECT_EQ(ReadFileBytes(Path("UNIT1.PAS")), SampleSource());
 }
 
 } // namespace

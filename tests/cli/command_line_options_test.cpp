@@ -33,6 +33,12 @@ TEST(CommandLineOptions, FlagsAndValuesInEverySpelling) {
   EXPECT_EQ(Parse({"--jobs", "5", "x"}).Jobs, 5u);
   EXPECT_EQ(Parse({"--eol=crlf", "--eol=lf", "--eol=crlf", "x"}).Run.LineEnd, tLineEnd::CrLf);
   EXPECT_TRUE(Parse({"--stdout", "--recursive", "--quiet", "x"}).ToStdout);
+
+  const tCliOptions D = Parse({"--diff", "x"});
+  EXPECT_TRUE(D.Diff);
+  EXPECT_EQ(D.Color, tColorMode::Auto);
+  EXPECT_EQ(Parse({"--color=always", "x"}).Color, tColorMode::Always);
+  EXPECT_EQ(Parse({"--color", "never", "x"}).Color, tColorMode::Never);
 }
 
 TEST(CommandLineOptions, PathsThatLookLikeOptions) {
@@ -60,6 +66,10 @@ TEST(CommandLineOptions, MistakesAreUsageErrors) {
       {"--eol", "cr", "a"},
       {"--check=yes", "a"},
       {"--check", "--stdout", "a"},
+      {"--diff", "--check", "a"},
+      {"--diff", "--stdout", "a"},
+      {"--color", "blue", "a"},
+      {"--diff=yes", "a"},
       {"-", "b", "-"},
   };
   for (const auto& Args : Cases) {

@@ -30,11 +30,16 @@ TEST(CollectSources, LinksAndNamesOfATree) {
   fs::create_directory_symlink("sub", Tree / "t/dirlink");
   fs::create_directory(Tree / "t/dir.pas");
   const std::string T = (Tree / "t").string();
-  EXPECT_EQ(
-      PathsOf(CollectSources({T + "/"}, true)),
-      (std::vector<std::string>{T + "/..inc", T + "/b.Dpr", T + "/link.pp", T + "/sub/a.pas"}));
+  EXPECT_EQ(PathsOf(CollectSources({T + "/"}, true)),
+            (std::vector<std::string>{T + "/..inc", T + "/b.Dpr", T + "/sub/a.pas"}));
   EXPECT_EQ(PathsOf(CollectSources({T + "/sub", "-"}, true)),
             (std::vector<std::string>{T + "/sub/a.pas", "-"}));
+  // Named, a link is followed; a device is refused before any run.
+  const auto Named = CollectSources({T + "/link.pp", "/dev/null"}, true);
+  ASSERT_EQ(Named.size(), 2u);
+  EXPECT_EQ(Named[0].Error, "");
+  EXPECT_FALSE(Named[0].FromTree);
+  EXPECT_EQ(Named[1].Error, "Not a regular file");
 }
 
 } // namespace

@@ -8,7 +8,7 @@ TYPE
   TName       = STRING[20];
   TVeryLongTypeNameHere= ARRAY[1..3]OF CHAR;
 
-  TNotify     = PROCEDURE(Sender: TObject); 
+  TNotify     = PROCEDURE(Sender: TObject);
 
   TCount      = INTEGER;
 BEGIN

@@ -3,11 +3,11 @@ PROGRAM Types2;
 
 TYPE
 
-  TCompare    = FUNCTION(A,B: POINTER): INTEGER; 
+  TCompare    = FUNCTION(A,B: POINTER): INTEGER;
 
   TGetter     = FUNCTION: INTEGER;
 
-  TEvent      = PROCEDURE(Sender: TObject;VAR Done: BOOLEAN)OF OBJECT; 
+  TEvent      = PROCEDURE(Sender: TObject;VAR Done: BOOLEAN)OF OBJECT;
 
   TWalker     = PROCEDURE(
 VAR   Counter,
@@ -15,7 +15,7 @@ VAR   Counter,
       Offset  : INTEGER;
 CONST Title   : STRING;
       Item    : POINTER;
-      Flag    : BOOLEAN); 
+      Flag    : BOOLEAN);
 
 BEGIN
 END {Types2}.

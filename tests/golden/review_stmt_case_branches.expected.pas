@@ -1,7 +1,7 @@
 { IF and ELSE inside CASE branches, and branches that are BEGIN blocks }BEGIN
 
   CASE k OF
-    1         : 
+    1         :
     IF a THEN
       x := 1
     ELSE
@@ -12,7 +12,7 @@
         y := 1
     END;
 
-    3         : 
+    3         :
     IF a THEN BEGIN
       x := 1
     END ELSE BEGIN

@@ -1,4 +1,4 @@
-{ a loop over a CASE in a CASE branch: its inserted END closes the loop only [not stable] }
+{ a loop over a CASE in a CASE branch: its inserted END closes the loop only, with the empty lines of a real one }
 begin
 case a of
 1: for i:=1 to 2 do case i of 1: x:=1 end;

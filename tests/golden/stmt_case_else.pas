@@ -1,4 +1,4 @@
-{ the ELSE part of a CASE gets an inserted BEGIN and END, which read back as real ones [not stable] }
+{ the ELSE part of a CASE gets an inserted BEGIN and END, written as real ones are, with the empty line before the CASE's END }
 begin
 case k of
 1: x:=1;

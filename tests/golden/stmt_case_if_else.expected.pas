@@ -1,7 +1,7 @@
 { an ELSE inside a CASE branch belongs to its IF and gets no inserted BEGIN }BEGIN
 
   CASE k OF
-    1         : 
+    1         :
     IF a THEN
       x := 1
     ELSE

@@ -1,7 +1,7 @@
 { the END of a CASE closes that CASE only, also inside another CASE or a TRY }BEGIN
 
   CASE a OF
-    1         : 
+    1         :
     CASE b OF
       2       : x := 1
     END {CASE};

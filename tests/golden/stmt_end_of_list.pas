@@ -1,3 +1,3 @@
-{ past the last token nothing lies ahead, even when the file begins with a directive word }
+{ a text that begins with a directive word is a fragment: written back as it is }
 far
 procedure p

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "app/run_lock.h"
 #include "qstring_printer.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 
 namespace trellin {
 namespace {
@@ -262,6 +264,25 @@ TEST_F(FrmMainTest, FailedRunShowsItsMessageAndReturnsToIdle) {
   Reformat();
   EXPECT_EQ(Messages.size(), 1);
   EXPECT_TRUE(QFile::exists(Dir.filePath("gone.BAK")));
+}
+
+// A program too short for progress reports: the wait's notice stays last.
+TEST_F(FrmMainTest, AWaitForAnotherRunShowsInTheStatusBar) {
+  const QString Source = WriteSource("unit1.pas", DemoProgram(0));
+  auto Holder = std::make_unique<tResultFile>(Source.toStdString());
+  auto Other =
+      std::make_unique<tRunLock>(Dir.filePath("unit1.BAK").toStdString(), *Holder, tLockWait{});
+  std::thread Release([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    Other.reset();
+    Holder.reset();
+  });
+  Choose(Source);
+  Reformat();
+  Release.join();
+  EXPECT_EQ(Messages, QStringList{});
+  EXPECT_EQ(StatusText(), "waiting for another run on " + Source);
+  EXPECT_TRUE(QFile::exists(Dir.filePath("unit1.BAK")));
 }
 
 TEST_F(FrmMainTest, ProgressReachesTheStatusBarAndPumpsEvents) {

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <new>
 
 namespace trellin {
 namespace {
@@ -12,17 +13,32 @@ TEST(IoErrorMessage, GroupsErrorNumbersIntoTheUsersMessages) {
     int ErrNo;
     const char* Message;
   } Cases[] = {
-      {ENOENT, "File not found"},      {ENOTDIR, "File not found"},
-      {EACCES, "File access denied"},  {EPERM, "File access denied"},
-      {EROFS, "File access denied"},   {EISDIR, "File access denied"},
-      {EEXIST, "File access denied"},  {ETXTBSY, "File access denied"},
-      {EMFILE, "Too many open files"}, {ENFILE, "Too many open files"},
-      {ENOSPC, "Disk full"},           {EFBIG, "Disk full"},
-      {EDQUOT, "Disk full"},           {EIO, "I/O error 5"},
-      {EINVAL, "I/O error 22"},
+      {ENOENT, "File not found"},
+      {ENOTDIR, "File not found"},
+      {EACCES, "File access denied"},
+      {EPERM, "File access denied"},
+      {EROFS, "File access denied"},
+      {EISDIR, "File access denied"},
+      {EEXIST, "File access denied"},
+      {ETXTBSY, "File access denied"},
+      {EMFILE, "Too many open files"},
+      {ENFILE, "Too many open files"},
+      {ENOSPC, "Disk full"},
+      {EFBIG, "Disk full"},
+      {EDQUOT, "Disk full"},
+      {ENOMEM, "Out of memory"},
+      {EIO, "Input/output error"},
+      {ELOOP, "Too many levels of symbolic links"},
+      {ENAMETOOLONG, "File name too long"},
+      {EBADF, "Bad file descriptor"},
   };
   for (const auto& C : Cases)
     EXPECT_EQ(IoErrorMessage(C.ErrNo), C.Message) << C.ErrNo;
+}
+
+TEST(FailureMessage, NamesTheCauseNotTheType) {
+  EXPECT_EQ(FailureMessage(std::bad_alloc()), "Out of memory");
+  EXPECT_EQ(FailureMessage(EInOutError(ELOOP)), "Too many levels of symbolic links");
 }
 
 TEST(RaiseIoError, ThrowsTheMessageAndKeepsTheNumber) {

@@ -48,6 +48,7 @@ TEST_F(TokenFactory, ClassifiesWordsByTableAndDelphiOption) {
       {"private", false, tkDirective, "PRIVATE"},  {"virtual", true, tkDirective, "VIRTUAL"},
       {"far", false, tkDirective, "FAR"},          {"Name", false, tkDirective, "NAME"},
       {"Index", true, tkDirective, "INDEX"},       {"Writeln", true, tkIdentifier, "Writeln"},
+      {"abstract", true, tkDirective, "ABSTRACT"}, {"Abstract", false, tkIdentifier, "Abstract"},
   };
   for (const auto& C : Cases) {
     tTokenList L;

@@ -51,6 +51,8 @@ TEST(WordTables, EnumerationsNameTheirWords) {
   EXPECT_EQ(DirectiveText(drNoDefault), "NoDEFAULT");
   EXPECT_EQ(DirectiveText(drWrite), "WRITE");
   EXPECT_EQ(drWrite, 26);
+  EXPECT_EQ(DirectiveText(drAbstract), "ABSTRACT");
+  EXPECT_EQ(drAbstract, 27);
   EXPECT_EQ(SymbolText(syAssign), ":=");
   EXPECT_EQ(SymbolText(syLBracket), "[");
   EXPECT_EQ(SymbolText(syRange), "..");
@@ -140,7 +142,7 @@ std::string_view ReservedOrNone(std::uint8_t C) {
   return C <= 61 ? ReservedText(C) : "";
 }
 std::string_view DirectiveOrNone(std::uint8_t C) {
-  return C <= 26 ? DirectiveText(C) : "";
+  return C <= 27 ? DirectiveText(C) : "";
 }
 
 TEST(WordTables, CodeSetsHoldExactlyTheirWords) {
@@ -149,7 +151,7 @@ TEST(WordTables, CodeSetsHoldExactlyTheirWords) {
              "TRY"});
   ExpectSet(IsDelphiDirective, DirectiveOrNone,
             {"AT", "CDECL", "DEFAULT", "DYNAMIC", "MESSAGE", "NoDEFAULT", "OVERRIDE", "PROTECTED",
-             "PUBLISHED", "READ", "STORED", "WRITE"});
+             "PUBLISHED", "READ", "STORED", "WRITE", "ABSTRACT"});
   ExpectSet(IsEndRemarkWord, ReservedOrNone,
             {"CASE", "CLASS", "CONSTRUCTOR", "DESTRUCTOR", "FOR", "FUNCTION", "IF", "LIBRARY",
              "OBJECT", "PROCEDURE", "PROGRAM", "RECORD", "TRY", "UNIT", "WHILE", "WITH"});

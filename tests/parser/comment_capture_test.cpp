@@ -27,12 +27,12 @@ TEST(CommentCapture, ColumnsOfComments) {
       {"\r\nx := 1; { set x }", {"4:col:9:{ set x }"}},
       {"x\r\n    {ab}", {"1:col:5:{ab}"}},
       {"x\n    (*ab*)", {"1:col:5:(*ab*)"}},
-      // On the first line the column is the offset itself, one less than
-      // the true column; at the very first byte it is 1, never "new line".
-      {"abcd{x1}", {"1:col:4:{x1}"}},
-      {"{c1} (*c2*) x", {"1:col:1:{c1}", "1:col:5:(*c2*)"}},
+      // The first line counts from 1 as well; at the very first byte the
+      // column is 1, never "new line".
+      {"abcd{x1}", {"1:col:5:{x1}"}},
+      {"{c1} (*c2*) x", {"1:col:1:{c1}", "1:col:6:(*c2*)"}},
       {"{$R+} x", {"1:own:0:{$R+}"}},
-      {"x {ab} {$I-} (*b*)", {"1:col:2:{ab}", "1:own:0:{$I-}", "1:col:13:(*b*)"}},
+      {"x {ab} {$I-} (*b*)", {"1:col:3:{ab}", "1:own:0:{$I-}", "1:col:14:(*b*)"}},
   });
 }
 
@@ -46,8 +46,8 @@ TEST(CommentCapture, ColumnsFarFromTheLastLineFeed) {
 
 TEST(CommentCapture, FillerCommentsAreDropped) {
   ExpectRecords({
-      {"x {-----} { } {x} {==} { - }", {"1:col:23:{ - }"}},
-      {"x (*-*)", {"1:col:2:(*-*)"}},
+      {"x {-----} { } {x} {==} { - }", {"1:col:24:{ - }"}},
+      {"x (*-*)", {"1:col:3:(*-*)"}},
   });
 }
 
@@ -64,12 +64,29 @@ TEST(CommentCapture, RemarksAfterEndAreDropped) {
       {"x\r\nend {Demo}.", {}},
       {"x\nend {Demo}.", {}},
       {"x\rend {Demo}.", {}},
-      {"x {begin}", {"1:col:2:{begin}"}},
-      {"x end; {TMain.Run}", {"3:col:7:{TMain.Run}"}},
-      {"end {two words}", {"1:col:4:{two words}"}},
-      {"x end   {Loop}", {"2:col:8:{Loop}"}},
-      {"x extend {Loop}", {"2:col:9:{Loop}"}},
-      {"end (*Loop*)", {"1:col:4:(*Loop*)"}},
+      {"x {begin}", {"1:col:3:{begin}"}},
+      {"x end; {TMain.Run}", {"3:col:8:{TMain.Run}"}},
+      {"end {two words}", {"1:col:5:{two words}"}},
+      {"x end   {Loop}", {"2:col:9:{Loop}"}},
+      {"x extend {Loop}", {"2:col:10:{Loop}"}},
+      {"end (*Loop*)", {"1:col:5:(*Loop*)"}},
+  });
+}
+
+TEST(CommentCapture, RemarksAfterCommentsOnEndAreDropped) {
+  // A remark written after a comment that hangs on END, and the remarks of
+  // later runs after it, each at most two blanks after the comment before.
+  ExpectRecords({
+      {"end(*c*) {Qu} {Qu}  {Qu}{Qu};", {"1:col:4:(*c*)"}},
+      {"end {a b} {Qu}", {"1:col:5:{a b}"}},
+      {"end (*c*)\r\n    (*d*) {Qu}", {"1:col:5:(*c*)", "1:col:5:(*d*)"}},
+      // Three blanks away, after a remark the plain rule dropped, with a
+      // token between, or not shaped like a remark: kept.
+      {"end(*c*)   {Qu}", {"1:col:4:(*c*)", "1:col:12:{Qu}"}},
+      {"x end {Qu} {Ru}", {"2:col:12:{Ru}"}},
+      {"end(*c*); {Qu}", {"1:col:4:(*c*)", "2:col:11:{Qu}"}},
+      {"end(*c*) {begin} {x y}", {"1:col:4:(*c*)", "1:col:10:{begin}", "1:col:18:{x y}"}},
+      {"end(*c*) {Qu}   {Ru}", {"1:col:4:(*c*)", "1:col:17:{Ru}"}},
   });
 }
 
@@ -111,8 +128,8 @@ TEST(CommentCapture, LongCommentsKeepAllTextAndNoRecogniser) {
 
 TEST(CommentCapture, UnterminatedCommentRunsToTheEnd) {
   ExpectRecords({
-      {"x {abc\r\ny", {"1:col:2:{abc\r\ny"}},
-      {"x (* abc", {"1:col:2:(* abc"}},
+      {"x {abc\r\ny", {"1:col:3:{abc\r\ny"}},
+      {"x (* abc", {"1:col:3:(* abc"}},
       {"x {", {}},
   });
 }

@@ -87,7 +87,7 @@ TEST(PascalParser, InlineBodyHangsOnTheInlineToken) {
 
 TEST(PascalParser, CommentsKeepSourceOrderOnTheirToken) {
   auto P = Parse("x {one} {$two} (*three*) y");
-  EXPECT_EQ(Records(*P), (tTexts{"1:col:2:{one}", "1:own:0:{$two}", "1:col:15:(*three*)"}));
+  EXPECT_EQ(Records(*P), (tTexts{"1:col:3:{one}", "1:own:0:{$two}", "1:col:16:(*three*)"}));
   EXPECT_EQ(TokenTexts(*P), "x y");
 }
 

@@ -73,9 +73,31 @@ const tFault Faults[] = {
     {"NamedPipe",
      [](tScratch& S) { return ::mkfifo((S / "UNIT1.PAS").c_str(), 0666) == 0; },
      {},
-     "I/O error 22",
+     "Not a regular file",
      [] {
        return tListing{{"UNIT1.PAS", "<special>"}};
+     }},
+    {"LinkLoop",
+     [](tScratch& S) {
+       fs::create_symlink("UNIT1.PAS", S / "UNIT1.PAS");
+       return true;
+     },
+     {},
+     "Too many levels of symbolic links",
+     [] {
+       return tListing{{"UNIT1.PAS", "-> UNIT1.PAS"}};
+     }},
+    // The source must open before an older backup is erased.
+    {"UnreadableSourceWithOlderBackup",
+     [](tScratch& S) {
+       WriteFileBytes(S / "UNIT1.PAS", Source);
+       WriteFileBytes(S / "UNIT1.BAK", Older);
+       return ::chmod((S / "UNIT1.PAS").c_str(), 0) == 0;
+     },
+     {},
+     "File access denied",
+     [] {
+       return tListing{{"UNIT1.BAK", Older}, {"UNIT1.PAS", Source}};
      }},
     {"ReadOnlyDirectory",
      SourceOnly,
@@ -100,21 +122,20 @@ const tFault Faults[] = {
      [] {
        return tListing{{"UNIT1.BAK", Older}, {"UNIT1.PAS", Source}};
      }},
-    // No inode is left for the result once the source is the backup.
-    {"ResultCannotBeCreated",
+    // No inode is left for the run's own files beside the source.
+    {"NoRoomBesideTheSource",
      [](tScratch& S) { return S.MountTmpfs("size=1m,nr_inodes=2") && SourceOnly(S); },
      {},
      "Disk full",
      [] {
-       return tListing{{"UNIT1.BAK", Source}};
+       return tListing{{"UNIT1.PAS", Source}};
      }},
     {"DiskFillsWhileWriting",
      SourceOnly,
      {.FileSizeLimit = 100, .Prepare = {}},
      "Disk full",
      [] {
-       const std::string Result = ReformatText(Source, tRunOptions{});
-       return tListing{{"UNIT1.BAK", Source}, {"UNIT1.PAS", Result.substr(0, 100)}};
+       return tListing{{"UNIT1.PAS", Source}};
      }},
 };
 

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/io_error.h"
 #include "app/reformat_run.h"
 
 namespace trellin::robust {
@@ -126,24 +127,34 @@ tRunEnd tChildRun::Finish() {
   return End;
 }
 
-tChildRun StartCommandLine(const fs::path& Cwd, const std::string& File, const tChildSetup& Setup) {
-  return tChildRun(Cwd, Setup, [&File](int MessageFd) {
+tChildRun StartProgram(const fs::path& Cwd, const std::string& Exe,
+                       const std::vector<std::string>& Args, const tChildSetup& Setup) {
+  return tChildRun(Cwd, Setup, [&](int MessageFd) {
     const int Null = ::open("/dev/null", O_RDWR);
     ::dup2(Null, STDIN_FILENO);
     ::dup2(Null, STDOUT_FILENO);
     ::dup2(MessageFd, STDERR_FILENO);
-    ::execl(TRELLIN_EXE, "trellin", "-q", File.c_str(), static_cast<char*>(nullptr));
+    std::vector<char*> Argv{const_cast<char*>(Exe.c_str())};
+    for (const std::string& Arg : Args)
+      Argv.push_back(const_cast<char*>(Arg.c_str()));
+    Argv.push_back(nullptr);
+    ::execv(Exe.c_str(), Argv.data());
     return 126;
   });
 }
 
-tChildRun StartAsWindow(const fs::path& Cwd, const std::string& File, const tChildSetup& Setup) {
-  return tChildRun(Cwd, Setup, [&File](int MessageFd) {
+tChildRun StartCommandLine(const fs::path& Cwd, const std::string& File, const tChildSetup& Setup) {
+  return StartProgram(Cwd, TRELLIN_EXE, {"-q", File}, Setup);
+}
+
+tChildRun StartAsWindow(const fs::path& Cwd, const std::string& File, const tChildSetup& Setup,
+                        const tProgressFn& Progress, const tRunHooks& Hooks) {
+  return tChildRun(Cwd, Setup, [&](int MessageFd) {
     try {
-      ReformatFile(File, tRunOptions{});
+      ReformatFile(File, tRunOptions{}, Progress, Hooks);
       return 0;
     } catch (const std::exception& E) {
-      WriteAll(MessageFd, E.what());
+      WriteAll(MessageFd, FailureMessage(E));
       return 2;
     }
   });

@@ -8,7 +8,9 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/types.h>
+#include <vector>
 
+#include "app/reformat_run.h"
 #include "support/file_bytes.h"
 
 namespace trellin::robust {
@@ -78,12 +80,21 @@ private:
   int MessageFd = -1;
 };
 
+/// The program Exe with Args in the directory Cwd, standard input and output
+/// from and to /dev/null.
+tChildRun StartProgram(const fs::path& Cwd, const std::string& Exe,
+                       const std::vector<std::string>& Args, const tChildSetup& Setup);
 /// `trellin -q File` in the directory Cwd.
 tChildRun StartCommandLine(const fs::path& Cwd, const std::string& File, const tChildSetup& Setup);
 /// The run that the window starts, on File in Cwd; Status 2 and the message
 /// when it raised an error, as the window would show it, else 0.
-tChildRun StartAsWindow(const fs::path& Cwd, const std::string& File, const tChildSetup& Setup);
+tChildRun StartAsWindow(const fs::path& Cwd, const std::string& File, const tChildSetup& Setup,
+                        const tProgressFn& Progress = {}, const tRunHooks& Hooks = {});
 
+inline tRunEnd RunProgram(const fs::path& Cwd, const std::string& Exe,
+                          const std::vector<std::string>& Args, const tChildSetup& Setup) {
+  return StartProgram(Cwd, Exe, Args, Setup).Finish();
+}
 inline tRunEnd RunCommandLine(const fs::path& Cwd, const std::string& File,
                               const tChildSetup& Setup) {
   return StartCommandLine(Cwd, File, Setup).Finish();

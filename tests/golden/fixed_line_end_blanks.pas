@@ -1,0 +1,11 @@
+{ no line ends in a blank: not END before UNTIL, nor a line whose comment moves on; a comment keeps its own blanks }
+begin
+repeat begin x:=1 end until c;
+y :=      { stays }
+1;
+y :=
+{ moves }
+1;
+{ keeps   
+its blanks }
+end.
