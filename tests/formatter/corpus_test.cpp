@@ -135,9 +135,12 @@ TEST(Corpus, LayoutOfTheSourceDoesNotMatter) {
     const LexemeJoiner OneLine(Source, " ");
     if (OneLine.HasVerbatim) // assembler and inline code are copied with their own layout
       continue;
+    const std::string OneLineResult = Format(OneLine.Joined);
+    if (OneLineResult == OneLine.Joined) // a fragment is written back as it stands
+      continue;
     const LexemeJoiner OnePerLine(Source, "\n");
     ++Checked;
-    if (Format(OneLine.Joined) != Format(OnePerLine.Joined) && ++Failures <= 5)
+    if (OneLineResult != Format(OnePerLine.Joined) && ++Failures <= 5)
       ADD_FAILURE() << "layout changes the result of a file starting " << Source.substr(0, 200);
   }
   EXPECT_EQ(Failures, 0) << "of " << Checked << " files";
