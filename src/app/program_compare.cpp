@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "lexicon/ascii_fold.h"
@@ -19,9 +20,12 @@ class tNotingParser : public oPParser {
 public:
   /// Per token of Tokens, the reader's position just after it was scanned.
   std::vector<std::int32_t> Ends;
+  /// The spans of the comments, in source order.
+  std::vector<std::pair<std::int32_t, std::int32_t>> Comments;
 
 protected:
   void DoComment(std::int32_t StartPos, std::int32_t EndPos) override {
+    Comments.emplace_back(StartPos, EndPos);
     oPParser::DoComment(StartPos, EndPos);
     Note();
   }
@@ -62,7 +66,22 @@ public:
     for (std::int32_t I = 1; I <= Parser->Tokens.Count(); ++I)
       if (Parser->Tokens.ItemAt(I)->Kind != tkNone)
         Real.push_back(I);
+    for (const auto& [Start, End] : Parser->Comments) {
+      const std::string_view Text =
+          Source.substr(static_cast<std::size_t>(Start), static_cast<std::size_t>(End - Start));
+      if (Text.starts_with("//"))
+        LineComments.push_back({Text, Start});
+    }
   }
+
+  /// A line comment's text as it stands, and where it starts.
+  struct tLineComment {
+    std::string_view Text;
+    std::int32_t Start = 0;
+  };
+  /// The line comments, which end where their line ends: one whose text
+  /// changed holds another part of the program, or loses one.
+  std::vector<tLineComment> LineComments;
 
   std::size_t Size() const { return Real.size(); }
   const tToken& At(std::size_t K) const { return *Parser->Tokens.ItemAt(Real[K]); }
@@ -85,7 +104,6 @@ public:
     return LineOfOffset(End == 0 ? 0 : End - 1);
   }
 
-private:
   std::int32_t LineOfOffset(std::size_t Offset) const {
     Offset = std::min(Offset, Source.size());
     std::int32_t Line = 1;
@@ -96,6 +114,7 @@ private:
     return Line;
   }
 
+private:
   std::string_view Source;
   std::unique_ptr<tNotingParser> Parser;
   std::vector<std::int32_t> Real; ///< positions in Tokens of the real tokens
@@ -192,6 +211,31 @@ private:
   std::size_t OpenInserted = 0;
 };
 
+/// The first line comment whose text differs between the two programs, as a
+/// difference; Same when there is none.
+tProgramDifference CompareLineComments(const tScannedProgram& A, const tScannedProgram& B) {
+  const auto& X = A.LineComments;
+  const auto& Y = B.LineComments;
+  const auto [P, Q] = std::mismatch(X.begin(), X.end(), Y.begin(), Y.end(),
+                                    [](const auto& L, const auto& R) { return L.Text == R.Text; });
+  tProgramDifference D;
+  if (P == X.end() && Q == Y.end())
+    return D;
+  D.Same = false;
+  const auto Side = [](const tScannedProgram& S, const auto& It, const auto& End, std::string& Text,
+                       std::int32_t& Line) {
+    if (It != End) {
+      Text = It->Text;
+      Line = S.LineOfOffset(static_cast<std::size_t>(It->Start));
+    } else {
+      Line = S.LineAt(S.Size());
+    }
+  };
+  Side(A, P, X.end(), D.SourceText, D.SourceLine);
+  Side(B, Q, Y.end(), D.ResultText, D.ResultLine);
+  return D;
+}
+
 /// Where two token texts first differ, without regard to ASCII case.
 std::size_t FirstDifference(std::string_view A, std::string_view B) {
   const auto [X, Y] = std::mismatch(A.begin(), A.end(), B.begin(), B.end(),
@@ -238,7 +282,8 @@ tProgramDifference ComparePrograms(std::string_view Source, std::string_view Res
                                    bool DelphiSyntax) {
   const tScannedProgram A(Source, DelphiSyntax);
   const tScannedProgram B(Result, DelphiSyntax);
-  return tProgramWalk(A, B).Run();
+  const tProgramDifference Tokens = tProgramWalk(A, B).Run();
+  return Tokens.Same ? CompareLineComments(A, B) : Tokens;
 }
 
 std::string DescribeDifference(const tProgramDifference& Difference) {

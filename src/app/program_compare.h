@@ -20,7 +20,8 @@ struct tProgramDifference {
 
 /// Scans Source and Result (the same syntax option for both) and compares
 /// their tokens: kind and code, and for identifiers and literals the text
-/// without regard to ASCII case. Result may hold, beyond Source, a BEGIN after
+/// without regard to ASCII case; then the texts of their line comments,
+/// exactly. Result may hold, beyond Source, a BEGIN after
 /// a DO that precedes CASE or after an ELSE, each with one later END ; that
 /// closes it.
 tProgramDifference ComparePrograms(std::string_view Source, std::string_view Result,

@@ -225,7 +225,9 @@ void oFormater::WriteConstValue() {
     if (BreaksBefore(Column, T))
       BreakConstLine();
     EmitNextLoaded(T);
-    CopyPlainConstRun(Depth);
+    // The plain run writes straight into the line, which may be closed.
+    if (!LineClosed)
+      CopyPlainConstRun(Depth);
   } while (Depth > 0);
   CopyUntilSymbol(sySemicolon);
   EndLineIfAny();

@@ -60,6 +60,15 @@ void oFormater::FlushLine() {
   LineText.Flush();
 }
 
+void oFormater::WriteOnNextLine(std::string_view S, bool BlankAfter) {
+  // Blanks too start the new line: the rules that align count the columns
+  // they write, and a blank left on the closed line would trail it.
+  const unsigned Indent = 2u * IndentLevel();
+  NewLine();
+  WriteBlanks(Indent);
+  WriteSpaced(false, S, BlankAfter);
+}
+
 void oFormater::NewLine() {
   LineText.TrimBlanks();
   LineText.Append(LineBreak);
@@ -149,7 +158,7 @@ void oFormater::EmitComments() {
   // The comment writer writes straight to the file: the line goes first,
   // and its last blanks only if the comment stays on it.
   LineText.FlushHoldingBlanks();
-  FlushComments(Tokens.TakeComments(CurTok), Column);
+  FlushComments(Tokens.TakeComments(CurTok), Column, LineClosed);
   LineCount += OutLines;
   AfterBlank = true;
   // The comment writer leaves a comment or a line end behind: neither joins

@@ -102,6 +102,9 @@ void oFormater::FormatUses() {
       return;
     LoadToken();
     const tToken* T = Cur();
+    // After a line comment the next name starts a line as the first does.
+    if (LineClosed)
+      NewLine();
     if (Column == 0) {
       WriteBlanks(2);
       EmitToken();

@@ -70,6 +70,10 @@ private:
   char LastChar = 0;      ///< last character written on the current line; 0 at its start
   tPlainTexts PlainTexts; ///< what CopyPlainConstRun writes tokens with
 
+  /// The current line ends in a line comment or an open string: the next
+  /// text written starts a new line.
+  bool LineClosed = false;
+
   // Block state shared by the statement rules.
   tCharStack BlockStack; ///< open blocks, newest on top
   tCharStack CloseStack; ///< remarks owed by the ENDs of those blocks
@@ -150,6 +154,8 @@ private:
   /// Writes S with a blank before it and one after it where asked; the
   /// same as writing the three in turn.
   void WriteSpaced(bool BlankBefore, std::string_view S, bool BlankAfter) {
+    if (LineClosed) [[unlikely]]
+      return WriteOnNextLine(S, BlankAfter);
     Advance(Column, AfterBlank, LastChar, BlankBefore, S, BlankAfter);
     LineText.Append(BlankBefore, S, BlankAfter);
   }
@@ -171,6 +177,9 @@ private:
         Last = ' ';
     }
   }
+  /// WriteSpaced on a closed line: S starts a line of its own at the
+  /// current indentation, without the blank asked for before it.
+  [[gnu::noinline]] void WriteOnNextLine(std::string_view S, bool BlankAfter);
   /// Hands the part of LineText not yet written to the output file. Out of
   /// line, so that HoldLine, called for every line, saves no registers for
   /// the rare hand-over.
@@ -185,6 +194,7 @@ private:
     ++LineCount;
     Column = 0;
     HangDepth = 0;
+    LineClosed = false;
     AfterBlank = false;
     LastChar = 0;
     if (LineText.size() >= HandOverSize) {

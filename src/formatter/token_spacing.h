@@ -14,8 +14,11 @@ namespace trellin {
 
 namespace token_spacing {
 
+/// The later dialects' assignments are spaced as ":=" is, and their shifts
+/// as SHL and SHR are.
 constexpr tCodeSet SpacedSymbols =
-    CodeSet({syAssign, syGreaterEqual, syGreater, syLessEqual, syNotEqual});
+    CodeSet({syAssign, syGreaterEqual, syGreater, syLessEqual, syNotEqual, syAddAssign, sySubAssign,
+             syMulAssign, syDivAssign, syShiftLeft, syShiftRight});
 /// Among statements "=" compares, so it is spaced too.
 constexpr tCodeSet SpacedStatementSymbols = SpacedSymbols | CodeSet({syEqual});
 constexpr tCodeSet SpacedWords = CodeSet(
@@ -46,10 +49,20 @@ constexpr bool IsEndOfWord(char Ch) {
 constexpr std::uint8_t AfterWord = 1, AfterPeriod = 2, AfterColonOrGreater = 4, AfterLess = 8,
                        AfterLParen = 16, AfterDigit = 32, AfterDollar = 64, AfterNumberSign = 128;
 
+/// Characters that join the characters of words as a word's own do: the
+/// bytes of names from 128 up, and the characters kept in stray runs, which
+/// would run into one another or give a "%" or "&" the digits or name of a
+/// number or escaped name. The "}" that ends a remark is left out: no stray
+/// run is written after one without a blank.
+constexpr bool JoinsAsWord(int Ch) {
+  return Ch >= 128 ||
+         std::string_view("!?\\|~\"`%&").find(static_cast<char>(Ch)) != std::string_view::npos;
+}
+
 constexpr std::array<std::uint8_t, 256> LastCharClass = [] {
   std::array<std::uint8_t, 256> Class{};
   for (int Ch = 0; Ch < 256; ++Ch)
-    if (IsEndOfWord(static_cast<char>(Ch)))
+    if (IsEndOfWord(static_cast<char>(Ch)) || JoinsAsWord(Ch))
       Class[Ch] = AfterWord;
   for (int Ch = '0'; Ch <= '9'; ++Ch)
     Class[Ch] |= AfterDigit;
@@ -66,7 +79,8 @@ constexpr std::array<std::uint8_t, 256> LastCharClass = [] {
 constexpr std::array<std::uint8_t, 256> JoinsAfter = [] {
   std::array<std::uint8_t, 256> Classes{};
   for (int Ch = 0; Ch < 256; ++Ch)
-    if (IsEndOfWord(static_cast<char>(Ch)) || Ch == '#' || Ch == '$')
+    if (IsEndOfWord(static_cast<char>(Ch)) || Ch == '#' || Ch == '$' || JoinsAsWord(Ch) ||
+        Ch == '}')
       Classes[Ch] = AfterWord;
   Classes['.'] = AfterPeriod | AfterDigit;        // ".." and, after an integer, "1."
   Classes['='] = AfterColonOrGreater | AfterLess; // ":=" ">=" "<="

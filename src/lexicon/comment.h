@@ -28,6 +28,9 @@ struct tComment {
   void Init(std::string_view S);
   void InitBuf(std::string Buf);
   void SetColumn(std::uint8_t C) { StartCol = C; }
+  /// Nothing may follow this record on its line: a line comment, which
+  /// would take it in, or the empty mark after a string left open.
+  bool EndsLine() const { return Text.empty() || (Kind == ckAtColumn && Text.starts_with("//")); }
   void Done();
 };
 

@@ -60,4 +60,8 @@ void AddStringToken(std::string_view Text, tTokenList& List) {
     AppendText(Text, tkLiteral, List);
 }
 
+void AddStrayToken(std::string_view Text, tTokenList& List) {
+  AppendText(Text, tkLiteral, List);
+}
+
 } // namespace trellin

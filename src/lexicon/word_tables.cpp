@@ -27,9 +27,10 @@ constexpr std::array<std::string_view, drAbstract + 1> DirectiveTexts = {
     "PRIVATE", "PROTECTED", "PUBLIC", "PUBLISHED", "READ", "RESIDENT", "STORED", "VIRTUAL", "WRITE",
     "ABSTRACT"};
 
-constexpr std::array<std::string_view, syStar + 1> SymbolTexts = {
+constexpr std::array<std::string_view, syEllipsis + 1> SymbolTexts = {
     "", ":=", "@", ":", ",", "=", ">=", ">", "[", "<=", "(", "<",
-    "-", "<>", ".", "+", "^", "..", "]", ")", ";", "/", "*"};
+    "-", "<>", ".", "+", "^", "..", "]", ")", ";", "/", "*",
+    "+=", "-=", "*=", "/=", "<<", ">>", "><", "**", "..."};
 
 constexpr std::array<std::string_view, tnWord + 1> TypeNameTexts = {
     "", "BOOLEAN", "BYTE", "CHAR", "COMP", "DOUBLE", "EXTENDED", "INTEGER",
@@ -156,8 +157,9 @@ bool FindIn(WordTable Table, std::string_view Word, std::uint8_t& Code) {
   return false;
 }
 
-constexpr std::array<std::uint8_t, 5> TwoCharSymbols = {syAssign, syGreaterEqual, syLessEqual,
-                                                        syNotEqual, syRange};
+constexpr std::array<std::uint8_t, 13> TwoCharSymbols = {
+    syAssign,    syGreaterEqual, syLessEqual, syNotEqual,   syRange,   syAddAssign, sySubAssign,
+    syMulAssign, syDivAssign,    syShiftLeft, syShiftRight, sySymDiff, syPower};
 
 constexpr bool CoversTwoCharSymbols() {
   std::size_t N = 0;
@@ -199,6 +201,8 @@ std::uint8_t LongSymbolCode(std::string_view Text) {
     return syLBracket;
   if (Text == ".)")
     return syRBracket;
+  if (Text == SymbolTexts[syEllipsis])
+    return syEllipsis;
   std::uint8_t Code = 0;
   if (Text.size() == 2) {
     for (std::uint8_t C : TwoCharSymbols)

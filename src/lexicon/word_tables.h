@@ -36,11 +36,13 @@ enum DirectiveCode : std::uint8_t {
 };
 
 /// Symbols, codes 1 to 22; the order is part of the interface, not the
-/// characters' order.
+/// characters' order. The later dialects' symbols follow, codes 23 to 31.
 enum SymbolCode : std::uint8_t {
   syNone, syAssign, syAt, syColon, syComma, syEqual, syGreaterEqual, syGreater, syLBracket,
   syLessEqual, syLParen, syLess, syMinus, syNotEqual, syPeriod, syPlus, syCaret, syRange,
-  syRBracket, syRParen, sySemicolon, sySlash, syStar
+  syRBracket, syRParen, sySemicolon, sySlash, syStar,
+  syAddAssign, sySubAssign, syMulAssign, syDivAssign, syShiftLeft, syShiftRight, sySymDiff,
+  syPower, syEllipsis
 };
 
 /// Standard type names, codes 1 to 14.
@@ -66,7 +68,7 @@ constexpr bool InSet(tCodeSet S, std::uint8_t Code) {
 /// is the empty text of the "none" code.
 extern const std::array<std::string_view, rwXor + 1> ReservedTexts;
 extern const std::array<std::string_view, drAbstract + 1> DirectiveTexts;
-extern const std::array<std::string_view, syStar + 1> SymbolTexts;
+extern const std::array<std::string_view, syEllipsis + 1> SymbolTexts;
 extern const std::array<std::string_view, tnWord + 1> TypeNameTexts;
 
 /// The text of Code in Texts; a code past the table gives the empty text.

@@ -95,8 +95,28 @@ void PutChars(std::string_view Buf, std::uint8_t& Col) {
   Col = static_cast<std::uint8_t>(Base + After);
 }
 
+namespace {
+
+/// A directive that PutDirective writes at the indentation.
+bool IsIndentedDirective(const tComment& Rec) {
+  return Rec.Len() <= ShortLimit && Rec.Kind == ckOwnLine && Rec.Text.starts_with("{$");
+}
+
+/// Ends a line that nothing may follow before Rec, unless Rec starts a line
+/// of its own anyway or writes nothing.
+void EndClosedLine(const tComment& Rec, std::uint8_t& Col, bool LineClosed) {
+  const bool OwnLine = Rec.Kind == ckOwnLine && !IsIndentedDirective(Rec);
+  // Col is not tested: it counts modulo 256, and a line may end at 256.
+  if (LineClosed && !Rec.Text.empty() && !OwnLine) {
+    PutNewLine();
+    Col = 0;
+  }
+}
+
+} // namespace
+
 bool PutDirective(const tComment& Rec, std::uint8_t& Col) {
-  if (Rec.Len() > ShortLimit || Rec.Kind != ckOwnLine || !Rec.Text.starts_with("{$")) {
+  if (!IsIndentedDirective(Rec)) {
     return false;
   }
   std::uint8_t Cur = Col;
@@ -111,6 +131,10 @@ bool PutDirective(const tComment& Rec, std::uint8_t& Col) {
 }
 
 void PutComment(std::uint8_t& Col, tComment& Rec) {
+  if (Rec.Text.empty()) { // the mark after an open string: only ends the line
+    SameLine = false;
+    return;
+  }
   if (!PutDirective(Rec, Col)) {
     std::uint8_t Cur = Col;
     if (SameLine) {
@@ -145,7 +169,7 @@ void PutAndDispose(std::uint8_t& Col, tComment& Rec) {
 
 // The ring is taken apart from its first record on, so each record is
 // written and disposed of before the next one is reached.
-void FlushComments(tComment* Ring, std::uint8_t& Col) {
+void FlushComments(tComment* Ring, std::uint8_t& Col, bool& LineClosed) {
   OutLines = 0;
   tComment* Tail = Ring;
   while (Tail != nullptr) {
@@ -155,7 +179,11 @@ void FlushComments(tComment* Ring, std::uint8_t& Col) {
     } else {
       Tail->Next = First->Next;
     }
+    EndClosedLine(*First, Col, LineClosed);
+    // A long record not written on the same line ends its line itself.
+    const bool EndsLine = First->EndsLine() && (First->Len() <= ShortLimit || SameLine);
     PutAndDispose(Col, *First);
+    LineClosed = EndsLine;
   }
 }
 

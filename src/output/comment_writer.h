@@ -24,8 +24,9 @@ void PutChars(std::string_view Buf, std::uint8_t& Col);
 bool PutDirective(const tComment& Rec, std::uint8_t& Col);
 void PutComment(std::uint8_t& Col, tComment& Rec);
 void PutAndDispose(std::uint8_t& Col, tComment& Rec);
-/// Writes and disposes of every record of Ring, first to last.
-void FlushComments(tComment* Ring, std::uint8_t& Col);
+/// Writes and disposes of every record of Ring, first to last. LineClosed
+/// tells, before and after, that nothing may follow on the current line.
+void FlushComments(tComment* Ring, std::uint8_t& Col, bool& LineClosed);
 void ResetOutput();
 
 } // namespace trellin

@@ -12,6 +12,9 @@ oPParser::oPParser() {
 
 void oPParser::DoWord(std::string_view Text) {
   const tFoldedWord Key = FoldName(Text);
+  // The fold leaves the high bit of every byte as it was.
+  if (((Key.Lo | Key.Hi) & 0x8080808080808080u) != 0)
+    return DoHighWord(Text);
   if (Tokens.Words().Full())
     return DoWordPastFullCache(Text, Key.Lo, Key.Hi, Key.Length);
   const tKnownWord* Word = SettledWord(Key, Tokens);
@@ -30,6 +33,12 @@ void oPParser::DoWordPastFullCache(std::string_view Text, std::uint64_t Lo, std:
   if (Word == nullptr)
     return DoNewWord(Text, Lo, Hi, Length);
   AppendSettledWord(Word->Token);
+}
+
+void oPParser::DoHighWord(std::string_view Text) {
+  AddWordToken(Text, Tokens);
+  MarkAsmEnd();
+  ReportReading();
 }
 
 inline void oPParser::AppendSettledWord(tToken Token) {
@@ -100,6 +109,21 @@ void oPParser::DoKnownNumber(std::string_view Text, tKnownWord& Known) {
 void oPParser::DoString(std::string_view Text) {
   AddStringToken(Text, Tokens);
   ReportReading();
+}
+
+void oPParser::DoStray(std::string_view Text) {
+  AddStrayToken(Text, Tokens);
+  ReportReading();
+}
+
+void oPParser::DoOpenString(std::string_view Text) {
+  DoString(Text);
+  // An empty own-line record: it writes nothing, and no later piece of a
+  // string is joined across it.
+  tComment* Mark = Tokens.NewComment();
+  Mark->Init({});
+  Mark->Kind = ckOwnLine;
+  AttachComment(Mark);
 }
 
 void oPParser::DoSymbol(std::string_view Text) {

@@ -60,6 +60,10 @@ protected:
   void DoNumber(std::string_view Text) override;
   void DoString(std::string_view Text) override;
   void DoSymbol(std::string_view Text) override;
+  void DoStray(std::string_view Text) override;
+  /// The string's token, and a mark after it that ends the line there, so
+  /// that nothing written after it joins the string.
+  void DoOpenString(std::string_view Text) override;
 
   // Comment capture (comment_capture.cpp, verbatim_regions.cpp).
 
@@ -116,6 +120,9 @@ private:
   // registers, so that the event hands over with a jump.
   /// DoWord once the word cache is full: in a source of more distinct names
   /// than the cache takes.
+  /// DoWord of a name that holds bytes from 128 up: its key keeps them as
+  /// they stand, where the fold of a plain name would change some.
+  [[gnu::noinline]] void DoHighWord(std::string_view Text);
   [[gnu::noinline]] void DoWordPastFullCache(std::string_view Text, std::uint64_t Lo,
                                              std::uint64_t Hi, std::uint8_t Length);
   /// The end of a word event whose key has a settled token.

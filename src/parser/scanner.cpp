@@ -17,8 +17,25 @@ namespace trellin {
 namespace {
 
 // Letters, digits and "_" continue an identifier; Up is already folded.
-constexpr bool IsWordChar(char Up) {
+constexpr bool IsAsciiWordChar(char Up) {
   return (Up >= 'A' && Up <= 'Z') || Up == '_' || IsDigit(Up);
+}
+
+// The bytes from 128 up are letters of a name as the later dialects read
+// them: a name that holds them stays one name.
+constexpr bool IsHighByte(char Ch) {
+  return static_cast<unsigned char>(Ch) >= 128;
+}
+
+constexpr bool IsWordChar(char Up) {
+  return IsAsciiWordChar(Up) || IsHighByte(Up);
+}
+
+// Characters that start no lexeme and are no layout: kept as written, in
+// runs, so that no character of the source is lost.
+constexpr std::string_view StrayStarts = "!?\\|~\"`}";
+constexpr bool IsStray(char Ch) {
+  return StrayStarts.find(Ch) != StrayStarts.npos || Ch == '%' || Ch == '&';
 }
 
 // Whether Next, as PeekPlain gives it, ends the digits of a number for
@@ -27,9 +44,20 @@ constexpr bool EndsNumber(int Next) {
   return Next >= 0 && Next != '.' && FoldChar(static_cast<char>(Next)) != 'E';
 }
 
-// Whether First, one of ":", ">", "<" and ".", and Next form one symbol.
+// Whether First, one of the characters that lead a pair symbol, and Next
+// form one symbol.
 constexpr bool Joins(char First, char Next) {
-  return First == '.' ? Next == '.' : Next == '=' || (First == '<' && Next == '>');
+  switch (First) {
+  case '.':
+    return Next == '.';
+  case '<':
+  case '>':
+    return Next == '=' || Next == '>' || Next == '<';
+  case '*':
+    return Next == '=' || Next == '*';
+  default: // ":", "+", "-" and "/"
+    return Next == '=';
+  }
 }
 
 bool EndsWithStarParen(const std::string& S) {
@@ -40,13 +68,19 @@ bool EndsWithStarParen(const std::string& S) {
 constexpr tByteSet WordChars = RunSetOf([](char Ch) { return IsWordChar(FoldChar(Ch)); });
 constexpr tByteSet Digits = RunSetOf(IsDigit);
 constexpr tByteSet HexDigits = RunSetOf(IsHexDigit);
+constexpr tByteSet BinaryDigits = RunSetOf([](char Ch) { return Ch == '0' || Ch == '1'; });
+constexpr tByteSet OctalDigits = RunSetOf([](char Ch) { return Ch >= '0' && Ch <= '7'; });
+/// What follows a stray character in the same token.
+constexpr tByteSet StrayChars = RunSetOf(IsStray);
+/// The text of a line comment: all up to the line end.
+constexpr tByteSet NotLineEnd = RunSetOf([](char Ch) { return Ch != '\n'; });
 /// The plain bytes after the digits of a number that end it for certain.
 constexpr tByteSet NumberEnds =
     RunSetOf([](char Ch) { return EndsNumber(static_cast<unsigned char>(Ch)); });
 /// The characters that Scan hands to DoOtherChar: none starts a lexeme.
 constexpr std::string_view LexemeStarts = "+-*/=^,;[])@({:><.$#'";
 constexpr tByteSet OtherChars = RunSetOf([](char Ch) {
-  return !IsWordChar(FoldChar(Ch)) && LexemeStarts.find(Ch) == LexemeStarts.npos;
+  return !IsWordChar(FoldChar(Ch)) && LexemeStarts.find(Ch) == LexemeStarts.npos && !IsStray(Ch);
 });
 /// What a character starts, as Scan dispatches on it.
 enum class tLead : std::uint8_t {
@@ -60,6 +94,15 @@ enum class tLead : std::uint8_t {
   Quote,
   Digit,
   Word,
+  /// A "/", which may start a line comment.
+  Slash,
+  /// A "%" or "&": a number, an escaped name or a stray character.
+  Prefix,
+  // The leads from here on end the lexeme before them in the slow way.
+  /// A byte from 128 up, which may begin or continue a name.
+  HighByte,
+  /// A character that starts no lexeme and is no layout.
+  Stray,
   /// A carriage return or a Ctrl-Z, which GetChar itself acts on.
   Special,
 };
@@ -74,7 +117,15 @@ constexpr tLead LeadOfChar(char Ch) {
   case '>':
   case '<':
   case '.':
+  case '+':
+  case '-':
+  case '*':
     return tLead::PairSymbol;
+  case '/':
+    return tLead::Slash;
+  case '%':
+  case '&':
+    return tLead::Prefix;
   case '$':
     return tLead::HexNumber;
   case '#':
@@ -88,8 +139,12 @@ constexpr tLead LeadOfChar(char Ch) {
     return tLead::Symbol;
   if (IsDigit(Ch))
     return tLead::Digit;
+  if (IsHighByte(Ch))
+    return tLead::HighByte;
   if (IsWordChar(FoldChar(Ch)))
     return tLead::Word;
+  if (IsStray(Ch))
+    return tLead::Stray;
   return Ch == '\r' || Ch == '\x1a' ? tLead::Special : tLead::Other;
 }
 
@@ -203,9 +258,27 @@ const char* PastAllBut(const char* P, const char* End, char Stop) {
   return P;
 }
 
+/// Where the text of a string from P on stops, End at the latest: at a
+/// quote, at a line end, or at a Ctrl-Z.
+const char* PastStringText(const char* P, const char* End) {
+#if defined(__SSE2__)
+  for (; End - P >= 16; P += 16) {
+    const __m128i Bytes = SixteenAt(P);
+    const __m128i Quotes = _mm_cmpeq_epi8(Bytes, _mm_set1_epi8('\''));
+    // Line feed, carriage return and Ctrl-Z, all below 32, are tested last.
+    const __m128i Low = _mm_cmplt_epi8(Bytes, _mm_set1_epi8(' '));
+    if (LeadingOut(_mm_or_si128(Quotes, Low)) < 16)
+      break;
+  }
+#endif
+  while (P < End && *P != '\'' && *P != '\n' && *P != '\r' && *P != '\x1a')
+    ++P;
+  return P;
+}
+
 constexpr tByteSet NotBrace = RunSetOf([](char Ch) { return Ch != '}'; });
 constexpr tByteSet NotStar = RunSetOf([](char Ch) { return Ch != '*'; });
-constexpr tByteSet NotQuote = RunSetOf([](char Ch) { return Ch != '\''; });
+constexpr tByteSet StringText = RunSetOf([](char Ch) { return Ch != '\'' && Ch != '\n'; });
 
 } // namespace
 
@@ -274,7 +347,17 @@ void oParser::ScanFrom(char Ch) {
     ScanNumber(Ch);
     break;
   case tLead::Word:
+  case tLead::HighByte:
     ScanWord(Ch);
+    break;
+  case tLead::Slash:
+    ScanSlash();
+    break;
+  case tLead::Prefix:
+    ScanPrefixed(Ch);
+    break;
+  case tLead::Stray:
+    ScanStray(Ch);
     break;
   case tLead::Other:
   case tLead::Special:
@@ -313,7 +396,7 @@ void oParser::ScanPlain() {
   // are passed without setting LastChar, which no event reads: the next
   // delivery sets it, as after LeaveTo.
   const auto Plainly = [End](const char* Next) {
-    return Next < End && LeadOf(*Next) != tLead::Special;
+    return Next < End && LeadOf(*Next) < tLead::HighByte;
   };
   // Most lexemes follow another at once, or one blank, which is passed
   // before the dispatch; other layout is dispatched on as a lexeme is.
@@ -356,8 +439,16 @@ void oParser::ScanPlain() {
       PassPlainTo(View, Q);
       DoNumber(std::string_view(P, Length(Q)));
       return Q;
+    case tLead::Slash:
+      if (Q < End && *Q == '/') {
+        // The line feed after the comment is given back, for GetChar.
+        if (RaiseLineCommentInPlace(View, P))
+          return nullptr;
+        break;
+      }
+      [[fallthrough]];
     case tLead::PairSymbol:
-      if (!Plainly(Q) || (Joins(*P, *Q) && ++Q == End))
+      if (!Plainly(Q) || (Joins(*P, *Q) && (++Q == End || (*P == '.' && *Q == '.'))))
         break;
       PassPlainTo(View, Q);
       DoSymbol(std::string_view(P, Length(Q)));
@@ -387,6 +478,9 @@ void oParser::ScanPlain() {
         return nullptr;
       break;
     case tLead::CharCode:
+    case tLead::Prefix:
+    case tLead::HighByte:
+    case tLead::Stray:
     case tLead::Special:
       break;
     default:
@@ -415,8 +509,21 @@ const char* oParser::RaiseBraceInPlace(const tPlainView& View, const char* P) {
   return Past;
 }
 
+bool oParser::RaiseLineCommentInPlace(const tPlainView& View, const char* P) {
+  const char* const LineEnd = PastAllBut(P + 2, View.End, '\n');
+  // ScanLineComment fetches the line end and gives it back: a carriage
+  // return, which GetChar counts, is left to it.
+  if (LineEnd == View.End || *LineEnd != '\n')
+    return false;
+  PassPlainTo(View, LineEnd + 1);
+  GiveBack('\n');
+  DoComment(View.PositionOf(P), View.PositionOf(LineEnd));
+  return true;
+}
+
 bool oParser::RaiseQuotedInPlace(const tPlainView& View, const char* P) {
-  const char* const Close = PastAllBut(P + 1, View.End, '\'');
+  // A line end ends a string that is still open: left to ScanQuoted.
+  const char* const Close = PastStringText(P + 1, View.End);
   // A doubled quote goes on with the string: left to ScanQuoted.
   if (Close == View.End || *Close != '\'' || Close + 1 == View.End ||
       LeadOf(Close[1]) == tLead::Special || Close[1] == '\'')
@@ -486,8 +593,13 @@ void oParser::ScanPairSymbol(char First) {
   const bool Joined = Joins(First, Ch);
   if (!Joined)
     GiveBack(Ch);
-  const char Text[2] = {First, Ch};
-  DoSymbol(std::string_view(Text, Joined ? 2 : 1));
+  // "..." of a parameter list of C's kind; a third period that GetChar
+  // would have to deliver itself is not looked for.
+  const bool Ellipsis = Joined && First == '.' && PeekPlain() == '.';
+  if (Ellipsis)
+    GetChar();
+  const char Text[3] = {First, Ch, '.'};
+  DoSymbol(std::string_view(Text, Ellipsis ? 3 : Joined ? 2 : 1));
 }
 
 void oParser::ScanBrace() {
@@ -552,11 +664,71 @@ void oParser::ScanParenComment(std::int32_t StartPos) {
   DoComment(StartPos, Position());
 }
 
+void oParser::ScanSlash() {
+  const std::int32_t StartPos = Position() - 1;
+  if (const int Next = PeekPlain(); Next >= 0 && Next != '/')
+    return ScanPairSymbol('/');
+  const char Ch = GetChar();
+  if (Ch == '/')
+    return ScanLineComment(StartPos);
+  GiveBack(Ch);
+  ScanPairSymbol('/');
+}
+
+void oParser::ScanLineComment(std::int32_t StartPos) {
+  char Ch = 0;
+  do {
+    PassRunTo('\n', NotLineEnd);
+    Ch = GetChar();
+  } while (Ch != '\n' && Ch != '\r' && !EndReached);
+  // The line end is no part of the comment; a Ctrl-Z that ends the text
+  // neither.
+  const bool AtLineEnd = Ch == '\n' || Ch == '\r';
+  const std::int32_t EndPos = AtLineEnd || Ch == '\x1a' ? Position() - 1 : Position();
+  if (AtLineEnd)
+    GiveBack(Ch);
+  DoComment(StartPos, EndPos);
+}
+
+void oParser::ScanPrefixed(char First) {
+  const int Next = GetChar();
+  GiveBack(static_cast<char>(Next));
+  if (EndReached)
+    return ScanStray(First);
+  if (First == '%' ? BinaryDigits[static_cast<unsigned char>(Next)]
+                   : OctalDigits[static_cast<unsigned char>(Next)]) {
+    Lexeme.assign(1, First);
+    ReadRun(First == '%' ? BinaryDigits : OctalDigits);
+    return DoNumber(Lexeme);
+  }
+  if (First == '&' && IsWordChar(FoldChar(static_cast<char>(Next))) &&
+      !IsDigit(static_cast<char>(Next))) {
+    // An escaped name: never a reserved word, so it keeps its "&".
+    WordStart = Position() - 2;
+    Lexeme.assign(1, First);
+    ReadRun(WordChars);
+    return DoWord(Lexeme);
+  }
+  ScanStray(First);
+}
+
+void oParser::ScanStray(char First) {
+  Lexeme.assign(1, First);
+  ReadRun(StrayChars);
+  DoStray(Lexeme);
+}
+
 void oParser::ScanQuoted() {
   Lexeme = "'";
   do {
-    Lexeme += TakeRun(NotQuote);
+    Lexeme += TakeRun(StringText);
     const char Ch = GetChar();
+    if (Ch == '\n' || Ch == '\r') {
+      // A quote that is never closed ends at its line's end, as compilers
+      // read it, instead of swallowing the lines up to the next quote.
+      GiveBack(Ch);
+      return DoOpenString(Lexeme);
+    }
     AppendFetched(Ch);
     if (Ch == '\'') {
       const char Next = GetChar();
@@ -567,6 +739,8 @@ void oParser::ScanQuoted() {
       Lexeme += Next; // a doubled quote stays doubled
     }
   } while (!EndReached);
+  if (Lexeme.size() < 2 || Lexeme.back() != '\'')
+    return DoOpenString(Lexeme);
   DoString(Lexeme);
 }
 
@@ -661,6 +835,11 @@ void oParser::DoOtherChar(char) {
 TRELLIN_OPAQUE void oParser::DoString(std::string_view) {
 }
 TRELLIN_OPAQUE void oParser::DoSymbol(std::string_view) {
+}
+TRELLIN_OPAQUE void oParser::DoStray(std::string_view) {
+}
+void oParser::DoOpenString(std::string_view Text) {
+  DoString(Text);
 }
 
 } // namespace trellin

@@ -42,6 +42,11 @@ protected:
   virtual void DoOtherChar(char Ch);
   virtual void DoString(std::string_view Text);
   virtual void DoSymbol(std::string_view Text);
+  /// A run of characters that start no lexeme and are no layout.
+  virtual void DoStray(std::string_view Text);
+  /// A string still open at its line's end or at the end of the text; this
+  /// version raises DoString.
+  virtual void DoOpenString(std::string_view Text);
 
   /// Offset of the first character of the word that DoWord is handling.
   std::int32_t WordStart = 0;
@@ -78,6 +83,10 @@ private:
   /// would, when it and the character after it lie in View; false, the
   /// reader left alone, otherwise.
   bool RaiseQuotedInPlace(const tPlainView& View, const char* P);
+  /// Raises the line comment that the "//" at P in View starts, as
+  /// ScanLineComment would, when the line feed that ends it lies in View;
+  /// false, the reader left alone, otherwise.
+  bool RaiseLineCommentInPlace(const tPlainView& View, const char* P);
   /// Moves the reader to P, in View, for GetChar to go on from; nullptr.
   const char* LeaveTo(const tPlainView& View, const char* P);
   void ScanWord(char First);
@@ -90,6 +99,13 @@ private:
   void ScanParen();
   void ScanParenComment(std::int32_t StartPos);
   void ScanQuoted();
+  /// A "/" alone, joined with "=", or opening a line comment.
+  void ScanSlash();
+  /// The comment from the "//" at StartPos to the end of its line.
+  void ScanLineComment(std::int32_t StartPos);
+  /// A "%" or "&": a binary or octal number, an escaped name, or a stray.
+  void ScanPrefixed(char First);
+  void ScanStray(char First);
   void ScanCharCode();
   /// Raises ":", ">", "<" or "." alone or joined with the next character.
   void ScanPairSymbol(char First);

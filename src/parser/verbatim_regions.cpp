@@ -20,6 +20,32 @@ bool IsLayout(char Ch) {
   return Ch == ' ' || Ch == '\t' || Ch == '\r' || Ch == '\n';
 }
 
+/// The comment that a character of an assembler block stands in.
+enum class tAsmComment { None, Brace, ParenStar, Line };
+
+/// The comment after Up, which follows Prev, in a block where the
+/// character before Up stood in comment In. A "(*" or "//" opens once its
+/// second character is read; the "*" of "(*" closes no comment.
+tAsmComment NextAsmComment(tAsmComment In, char Prev, char Up) {
+  switch (In) {
+  case tAsmComment::None:
+    if (Up == '{')
+      return tAsmComment::Brace;
+    if (Prev == '(' && Up == '*')
+      return tAsmComment::ParenStar;
+    if (Prev == '/' && Up == '/')
+      return tAsmComment::Line;
+    return In;
+  case tAsmComment::Brace:
+    return Up == '}' ? tAsmComment::None : In;
+  case tAsmComment::ParenStar:
+    return Prev == '*' && Up == ')' ? tAsmComment::None : In;
+  case tAsmComment::Line:
+    return Up == '\r' || Up == '\n' ? tAsmComment::None : In;
+  }
+  return In;
+}
+
 /// Whether a brace comment is still open at the end of Text; like the search
 /// for the block's END, it knows no strings and no "(*" comments.
 bool BraceCommentOpen(std::string_view Text) {
@@ -77,18 +103,19 @@ void oPParser::FindAsmEnd(std::int32_t& Start, std::int32_t& Stop, bool& Found) 
   Start = WordStart;
   Found = false;
   // Matched: how much of "END" the current word is, or -1 when it is some
-  // other word. Words inside brace comments do not count.
+  // other word. Words inside comments do not count.
   int Matched = 0;
-  bool InBrace = false;
+  tAsmComment In = tAsmComment::None;
+  char Prev = 0;
   do {
     const char Up = FoldChar(GetChar());
-    if (Up == '{') {
-      InBrace = true;
-    } else if (Up == '}') {
-      InBrace = false;
+    const tAsmComment Was = In;
+    In = NextAsmComment(In, Prev, Up);
+    // The character that opens or closes a comment pairs with no other:
+    // "(*)" is no whole comment.
+    Prev = In == Was ? Up : 0;
+    if (Was != tAsmComment::None || In != tAsmComment::None) {
       Matched = 0;
-    } else if (InBrace) {
-      continue;
     } else if (!IsWordChar(Up)) {
       Matched = 0;
     } else if (Matched >= 0 && Matched < 3 && Up == "END"[Matched]) {

@@ -67,6 +67,16 @@ TEST(ProgramCompare, ReportsTheFirstDifferenceWithItsLines) {
       {"begin a; end.", "BEGIN a; END; END.", ".", 1, ";", 1},
       // A literal whose digits changed.
       {"n := $1F;", "n := $1E;", "$1F", 1, "$1E", 1},
+      // Read as current compilers read them: a line comment that took in the
+      // next line, one whose text changed, a prefix lost, symbols split, a
+      // stray character lost, a string left open.
+      {"a; // c\nb;", "a; // c b;", "b", 2, "", 1},
+      {"a; // set\nb;", "a; // SET\nb;", "// set", 1, "// SET", 1},
+      {"a; // c\n", "a;\n", "// c", 1, "", 1},
+      {"n := %1000;", "n := 1000;", "%1000", 1, "1000", 1},
+      {"i += 1;", "i + = 1;", "+=", 1, "+", 1},
+      {"x := a ? b;", "x := a b;", "?", 1, "b", 1},
+      {"s := 'a\nb;", "s := 'a b;", "'a", 1, "'a b;", 1},
   };
   for (const tCase& C : Cases) {
     const tProgramDifference D = ComparePrograms(C.Source, C.Result, true);

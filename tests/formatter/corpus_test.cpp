@@ -1,6 +1,8 @@
 // Whole-file properties of the formatter over real Pascal sources: the
 // result holds the same program, the layout of the source does not matter,
-// and formatting settles after two runs.
+// and formatting settles after two runs. The layout property takes the files
+// that Delphi 1.0 could read; the others take every Pascal file, line
+// comments and the later dialects' lexemes included.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +18,7 @@
 namespace {
 
 using trellin::testing_support::FpcCorpus;
+using trellin::testing_support::FpcPascalFiles;
 using trellin::testing_support::ReadFileBytes;
 
 /// Delphi 1.0 has no // comments; a file that uses them is another language
@@ -37,6 +40,25 @@ std::vector<std::string> CorpusTexts() {
 const std::vector<std::string>& Corpus() {
   static const std::vector<std::string> Texts = CorpusTexts();
   return Texts;
+}
+
+struct tSourceFile {
+  std::string Name; ///< the path below the fpc sources
+  std::string Text;
+};
+
+std::vector<tSourceFile> PascalFileTexts() {
+  std::vector<tSourceFile> Files;
+  for (const auto& Path : FpcPascalFiles(12))
+    Files.push_back({Path.lexically_relative(trellin::testing_support::FpcSourceRoot).string(),
+                     ReadFileBytes(Path)});
+  return Files;
+}
+
+/// Every Pascal file, as a current compiler reads it.
+const std::vector<tSourceFile>& PascalFiles() {
+  static const std::vector<tSourceFile> Files = PascalFileTexts();
+  return Files;
 }
 
 std::string Format(std::string_view Text) {
@@ -62,6 +84,12 @@ protected:
   void DoNumber(std::string_view Text) override { Add(Text); }
   void DoString(std::string_view Text) override { Add(Text); }
   void DoSymbol(std::string_view Text) override { Add(Text); }
+  void DoStray(std::string_view Text) override { Add(Text); }
+  // What follows an open string on its line would join it.
+  void DoOpenString(std::string_view Text) override {
+    Add(Text);
+    Joined += '\n';
+  }
 
 private:
   void Add(std::string_view Text) {
@@ -87,32 +115,60 @@ TEST(Corpus, ResultHoldsTheSameProgram) {
   EXPECT_EQ(Failures, 0) << "of " << Corpus().size() << " files";
 }
 
+// The comparison reads line comments, the later dialects' numbers, names and
+// symbols, and keeps stray characters: a result that a current compiler
+// reads as another program, or whose line comment changed, fails it.
+TEST(Corpus, EveryPascalFileKeepsItsProgram) {
+  ASSERT_GT(PascalFiles().size(), 100u) << "the fpc-source package is not installed";
+  int Failures = 0;
+  for (const auto& [Name, Source] : PascalFiles()) {
+    const auto Difference = trellin::ComparePrograms(Source, Format(Source), true);
+    if (!Difference.Same && ++Failures <= 5)
+      ADD_FAILURE() << Name << ": " << trellin::DescribeDifference(Difference);
+  }
+  EXPECT_EQ(Failures, 0) << "of " << PascalFiles().size() << " files";
+}
+
 TEST(Corpus, LayoutOfTheSourceDoesNotMatter) {
   int Checked = 0, Failures = 0;
   for (const auto& Source : Corpus()) {
     const LexemeJoiner OneLine(Source, " ");
     if (OneLine.HasVerbatim) // assembler and inline code are copied with their own layout
       continue;
+    const std::string OneLineResult = Format(OneLine.Joined);
+    if (OneLineResult == OneLine.Joined) // a fragment is written back as it stands
+      continue;
     const LexemeJoiner OnePerLine(Source, "\n");
     ++Checked;
-    if (Format(OneLine.Joined) != Format(OnePerLine.Joined) && ++Failures <= 5)
+    if (OneLineResult != Format(OnePerLine.Joined) && ++Failures <= 5)
       ADD_FAILURE() << "layout changes the result of a file starting " << Source.substr(0, 200);
   }
   EXPECT_EQ(Failures, 0) << "of " << Checked << " files";
 }
 
-TEST(Corpus, FormattingSettlesAfterTwoRuns) {
+/// Formats each source three times and checks that at least 99 % of them
+/// settle by the third run.
+template <typename Texts, typename TextOf>
+void ExpectSettlingAfterTwoRuns(const Texts& Sources, TextOf Text) {
   std::size_t SecondRunSame = 0, ThirdRunSame = 0;
-  for (const auto& Source : Corpus()) {
-    const std::string Once = Format(Source);
+  for (const auto& Source : Sources) {
+    const std::string Once = Format(Text(Source));
     const std::string Twice = Format(Once);
     SecondRunSame += Twice == Once;
     ThirdRunSame += Format(Twice) == Twice;
   }
-  const std::size_t Total = Corpus().size();
+  const std::size_t Total = Sources.size();
   std::printf("formatting again leaves %zu of %zu results unchanged; a third run %zu\n",
               SecondRunSame, Total, ThirdRunSame);
   EXPECT_GE(ThirdRunSame * 100, Total * 99);
+}
+
+TEST(Corpus, FormattingSettlesAfterTwoRuns) {
+  ExpectSettlingAfterTwoRuns(Corpus(), [](const std::string& Source) { return Source; });
+}
+
+TEST(Corpus, FormattingEveryPascalFileSettlesAfterTwoRuns) {
+  ExpectSettlingAfterTwoRuns(PascalFiles(), [](const tSourceFile& File) { return File.Text; });
 }
 
 } // namespace

@@ -52,7 +52,8 @@ tFlushResult Flush(const tPlacementCase& C, tLineEnd LineEnd = tLineEnd::CrLf) {
   IndentCol = C.Indent;
   SameLine = C.Same;
   std::uint8_t Col = C.Col;
-  FlushComments(Ring.empty() ? nullptr : &Ring.back(), Col);
+  bool LineClosed = false;
+  FlushComments(Ring.empty() ? nullptr : &Ring.back(), Col, LineClosed);
   std::string Text = OutFile.TakeText();
   OutFile.LineEnd = tLineEnd::CrLf;
   return {Text.substr(C.Col), Col};
@@ -156,7 +157,8 @@ TEST(FlushCommentsTest, DisposesOfEveryRecordAndLeavesTheRingVariable) {
   tComment* Head = &Ring[2];
   std::uint8_t Col = 0;
   OutFile.RewriteToMemory();
-  FlushComments(Head, Col);
+  bool LineClosed = false;
+  FlushComments(Head, Col, LineClosed);
   EXPECT_EQ(OutFile.TakeText(), "\r\n{0}\r\n{1}\r\n{2}");
   EXPECT_EQ(OutLines, 3);
   EXPECT_EQ(Head, &Ring[2]);

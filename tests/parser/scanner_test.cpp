@@ -14,7 +14,7 @@ namespace trellin {
 namespace {
 
 // Writes every event as one short line: W word, N number, Q string, S
-// symbol, C comment span, D directive. Where keeps, for each, the reader's
+// symbol, C comment span, D directive, X stray characters. Where keeps, for each, the reader's
 // Position, Lines and, for a word, WordStart. The words "eat" and "hop" move
 // the reader, as the parser's look-arounds do: "eat" takes the next
 // character, "hop" jumps five bytes on.
@@ -39,6 +39,7 @@ protected:
   void DoNumber(std::string_view Text) override { Add("N:", Text); }
   void DoString(std::string_view Text) override { Add("Q:", Text); }
   void DoSymbol(std::string_view Text) override { Add("S:", Text); }
+  void DoStray(std::string_view Text) override { Add("X:", Text); }
 
   void Note(std::string Event) {
     Events.push_back(std::move(Event));
@@ -93,21 +94,34 @@ TEST(Scanner, LexemesOfSmallInputs) {
       {"x:=y+1;", "W:x | S::= | W:y | S:+ | N:1 | S:;"},
       {"myVar Begin x_1 _y", "W:myVar | W:Begin | W:x_1 | W:_y"},
       {"a[1..10]", "W:a | S:[ | N:1 | S:.. | N:10 | S:]"},
+      {"(a; ...)", "S:( | W:a | S:; | S:... | S:)"},
       {"1.5E-3 2E10 3. 1.e5 7e+ $FF $ $1g", "N:1.5E-3 | N:2E10 | N:3. | N:1.e5 | N:7e+ | N:$FF | "
                                             "N:$ | N:$1 | W:g"},
       {"'it''s'", "Q:'it''s'"},
       {"'abc'#13#10'def'", "Q:'abc' | Q:#13 | Q:#10 | Q:'def'"},
       {"#$0D#$0a", "Q:#$0D | Q:#$0a"},
-      {"'a\r\nb'", "Q:'a\r\nb'"},
+      {"'a\r\nb'", "Q:'a | W:b | Q:'"},
+      {"'a\nb", "Q:'a | W:b"},
       {"{}{ }{$R+}(*$R+*)", "C:2-5 | D:{$R+} | D:(*$R+*)"},
       {"(**)", "C:0-4"},
       {"(*)x*)", "C:0-6"},
       {"{(*}(*}*)", "C:0-4 | C:4-9"},
       {"a{x}b", "W:a | C:1-4 | W:b"},
       {"(.x.)", "S:( | S:. | W:x | S:. | S:)"},
-      {"//x y", "S:/ | S:/ | W:x | W:y"},
-      {"** <> <= >= < > : . = ^ , @", "S:* | S:* | S:<> | S:<= | S:>= | S:< | S:> | S:: | S:. | "
+      {"//x y", "C:0-5"},
+      {"a//'{(*}\r\nb//\nc", "W:a | C:1-8 | W:b | C:11-13 | W:c"},
+      {"a/b/=c", "W:a | S:/ | W:b | S:/= | W:c"},
+      {"** <> <= >= < > : . = ^ , @", "S:** | S:<> | S:<= | S:>= | S:< | S:> | S:: | S:. | "
                                       "S:= | S:^ | S:, | S:@"},
+      {"+=-=*=/=<<>>><**+-*", "S:+= | S:-= | S:*= | S:/= | S:<< | S:>> | S:>< | S:** | S:+ | "
+                              "S:- | S:*"},
+      {"%0101 &777 &begin &_x1 %2 &9 & x", "N:%0101 | N:&777 | W:&begin | W:&_x1 | X:% | N:2 | "
+                                           "X:& | N:9 | X:& | W:x"},
+      {"a?b!%c \x80 Gr\xc3\xb6\xc3\x9f"
+       "e \xe2\x95\x90|}",
+       "W:a | X:? | W:b | X:!% | W:c | "
+       "W:\x80 | W:Gr\xc3\xb6\xc3\x9f"
+       "e | W:\xe2\x95\x90 | X:|}"},
       {"p^.x:=-a/b", "W:p | S:^ | S:. | W:x | S::= | S:- | W:a | S:/ | W:b"},
       {"x\x1Ay", "W:x"},
       {"{abc", "C:0-4"},
@@ -125,15 +139,16 @@ TEST(Scanner, OpenLexemesAtTheEndStopAtTheText) {
   EXPECT_EQ(Lexemes("'ab"), "Q:'ab");
   EXPECT_EQ(Lexemes("{$R"), "D:{$R");
   EXPECT_EQ(Lexemes("(*$R"), "D:(*$R");
-  EXPECT_EQ(Lexemes("x'a\r\n"), "W:x | Q:'a\r\n");
+  EXPECT_EQ(Lexemes("x'a\r\n"), "W:x | Q:'a");
+  EXPECT_EQ(Lexemes("x//a"), "W:x | C:1-4");
   EXPECT_EQ(Lexemes("'a" + Nul + "b'"), "Q:'a" + Nul + "b'");
 }
 
-TEST(Scanner, LayoutAndUnknownCharactersAreOtherChars) {
+// Characters that start no lexeme are kept in runs; bytes from 128 up are
+// letters of names.
+TEST(Scanner, LayoutIsOtherCharsAndUnknownCharactersAreKept) {
   EXPECT_EQ(AllEvents("a b\r\n"), "W:a | O:32 | W:b | O:13 | O:10 | O:0");
-  EXPECT_EQ(AllEvents("!%&?\\|~\"`}\t\x80\xff"),
-            "O:33 | O:37 | O:38 | O:63 | O:92 | O:124 | O:126 | O:34 | O:96 | O:125 | O:9 | "
-            "O:128 | O:255 | O:0");
+  EXPECT_EQ(AllEvents("!%&?\\|~\"`}\t\x80\xff"), "X:!%&?\\|~\"`} | O:9 | W:\x80\xff");
 }
 
 TEST(Scanner, CtrlZEndsTheText) {
@@ -173,6 +188,8 @@ TEST(Scanner, LexemesInPlaceAsCharacterByCharacter) {
       "a\r\n\r\n  b\rc\n\n d" + Nul + "e !%&?\\|~\"`}\x80\xff",
       "eat;eat eatx hop abcdefgh hop\r\n1234 eat",
       "const S = 'open",
+      "f(a; ...); x += 1; y := a<<2>>3><s**2/c // c\r\nz //\n%01 &7 &n ?! Gr\xc3\xb6"
+      "e 'open\r\nq 'o\nr",
       "x \x1a y",
       "{open comment",
   };

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/file_bytes.h"
@@ -14,15 +16,19 @@ namespace trellin::testing_support {
 
 inline const std::filesystem::path FpcSourceRoot{"/usr/share/fpcsrc/3.2.2"};
 
-/// The .pas and .pp files under the fpc sources, sorted by path; every
-/// Stride-th of them unless the whole corpus is asked for.
-inline std::vector<std::filesystem::path> FpcCorpus(std::size_t Stride) {
+/// The files under the fpc sources whose extension is one of Extensions
+/// and, with NonEmpty, that hold a byte, sorted by path; every Stride-th of
+/// them unless the whole corpus is asked for.
+inline std::vector<std::filesystem::path>
+FpcFiles(std::initializer_list<std::string_view> Extensions, bool NonEmpty, std::size_t Stride) {
   std::vector<std::filesystem::path> Files;
   if (!std::filesystem::is_directory(FpcSourceRoot))
     return Files;
   for (const auto& Entry : std::filesystem::recursive_directory_iterator(FpcSourceRoot)) {
-    const auto Ext = Entry.path().extension();
-    if (Entry.is_regular_file() && (Ext == ".pas" || Ext == ".pp"))
+    const auto Ext = Entry.path().extension().string();
+    if (Entry.is_regular_file() &&
+        std::find(Extensions.begin(), Extensions.end(), Ext) != Extensions.end() &&
+        (!NonEmpty || Entry.file_size() > 0))
       Files.push_back(Entry.path());
   }
   std::sort(Files.begin(), Files.end());
@@ -33,6 +39,17 @@ inline std::vector<std::filesystem::path> FpcCorpus(std::size_t Stride) {
   for (std::size_t I = 0; I < Files.size(); I += Stride)
     Sample.push_back(Files[I]);
   return Sample;
+}
+
+/// The .pas and .pp files under the fpc sources.
+inline std::vector<std::filesystem::path> FpcCorpus(std::size_t Stride) {
+  return FpcFiles({".pas", ".pp"}, false, Stride);
+}
+
+/// Every Pascal file under the fpc sources that is not empty: units,
+/// programs, include files and project files.
+inline std::vector<std::filesystem::path> FpcPascalFiles(std::size_t Stride) {
+  return FpcFiles({".pas", ".pp", ".inc", ".dpr", ".lpr"}, true, Stride);
 }
 
 } // namespace trellin::testing_support
