@@ -158,9 +158,15 @@ bool oPParser::IsGeneratedComment(std::string_view Text) {
     return IsEndRemarkWord(Code);
   if (std::any_of(Inner.begin(), Inner.end(), IsBreak))
     return false;
+  // The remarks written after END hold their name alone, with no blank even
+  // inside the braces: "{ enums }" is its author's own. The reader still
+  // moves as for any other one-word comment, which the line count follows.
+  const std::string_view Whole = BraceInner(Text);
+  const bool Bare = std::none_of(Whole.begin(), Whole.end(), IsBreak);
   if (FollowsEndChain()) {
-    EndChainEnd = CurEnd;
-    return true;
+    if (Bare)
+      EndChainEnd = CurEnd;
+    return Bare;
   }
   // A remark of one word counts as generated only right after END.
   const std::int32_t P = SearchBack('E');
@@ -177,7 +183,7 @@ bool oPParser::IsGeneratedComment(std::string_view Text) {
     Generated = W == "END";
   }
   GotoPos(CurEnd);
-  return Generated;
+  return Generated && Bare;
 }
 
 // A remark written after the comments that hang on END follows the last of

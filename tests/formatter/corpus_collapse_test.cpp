@@ -15,13 +15,11 @@
 #include "parser/scanner.h"
 #include "support/collapsed_lines.h"
 #include "support/fpc_corpus.h"
-#include "support/fpc_include_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using trellin::testing_support::FpcCorpus;
-using trellin::testing_support::FpcIncludeFiles;
+using trellin::testing_support::FpcPascalFiles;
 using trellin::testing_support::FpcSourceRoot;
 using trellin::testing_support::ReadFileBytes;
 using trellin::testing_support::tCollapseCounter;
@@ -75,12 +73,6 @@ bool IsKnownCollapse(std::string_view File) {
   return false;
 }
 
-/// Delphi 1.0 has no // comments; a file that uses them is another language
-/// as far as the formatter is concerned.
-bool UsesLineComments(const std::string& Text) {
-  return Text.find("//") != std::string::npos;
-}
-
 /// The first word of a text, comments and directives aside; empty when the
 /// text begins with a number, a string or a symbol.
 class FirstWord : public trellin::oParser {
@@ -103,6 +95,12 @@ private:
   bool Seen = false;
 };
 
+/// A file with // comments is written for a later dialect, whose words
+/// (OVERLOAD, REINTRODUCE, STRICT, ...) the Delphi 1.0 rules do not know.
+bool UsesLineComments(const std::string& Text) {
+  return Text.find("//") != std::string::npos;
+}
+
 bool IsWholeModule(const std::string& Text) {
   const std::string Word = FirstWord(Text).Word;
   return Word == "UNIT" || Word == "PROGRAM" || Word == "LIBRARY";
@@ -119,11 +117,7 @@ struct tTally {
 };
 
 TEST(CorpusCollapse, NoWholeUnitOrProgramHasACollapsedLine) {
-  std::set<fs::path> Paths;
-  for (const auto& Path : FpcCorpus(1))
-    Paths.insert(Path);
-  for (const auto& Path : FpcIncludeFiles())
-    Paths.insert(Path);
+  const auto Paths = FpcPascalFiles(1);
   ASSERT_GT(Paths.size(), 1000u) << "the fpc-source package is not installed";
 
   tTally Modules, Known, Others;

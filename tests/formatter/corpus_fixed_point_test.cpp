@@ -1,6 +1,6 @@
-// A result formats to itself: over every Free Pascal source without //
-// comments, formatting the formatted text changes nothing, so that one run
-// is enough and a check run after it finds nothing to do.
+// A result formats to itself: over every Pascal file of the Free Pascal
+// sources, formatting the formatted text changes nothing, so that one run is
+// enough and a check run after it finds nothing to do.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,19 +12,20 @@
 
 namespace {
 
-using trellin::testing_support::FpcCorpus;
+using trellin::testing_support::FpcPascalFiles;
 using trellin::testing_support::FpcSourceRoot;
 using trellin::testing_support::ReadFileBytes;
 
 /// Files whose result changes once more when read again, with the reason.
 const std::set<std::string> Unsettled = {
-    // A comment of one word that stands on its own line below an END lands
-    // one blank after that END, where it reads as a remark and is dropped.
-    "compiler/pdecvar.pas",
     // Prose in an inactive conditional branch ("the zstream unit is afaik")
     // makes IS the module's name; a remark naming a reserved word that no END
     // closes is kept when read back, so each run adds one more.
     "packages/fcl-base/examples/tarmakerconsgzip.pas",
+    // Line comments inside a typed array constant end lines that its layout
+    // continues; the routine after it starts on the constant's last line and
+    // is laid out anew by the next run.
+    "packages/fcl-xml/src/xpath.pp",
 };
 
 /// The first line where two texts part, for the failure message.
@@ -39,18 +40,15 @@ std::string FirstDifferentLine(const std::string& A, const std::string& B) {
 
 TEST(CorpusFixedPoint, AResultFormatsToItself) {
   int Checked = 0, Failures = 0;
-  for (const auto& Path : FpcCorpus(1)) {
+  for (const auto& Path : FpcPascalFiles(1)) {
     const std::string Source = ReadFileBytes(Path);
-    // Delphi 1.0 has no // comments: such a file is another language here.
-    if (Source.find("//") != std::string::npos)
-      continue;
     const std::string Name = std::filesystem::relative(Path, FpcSourceRoot).string();
     const std::string Once = trellin::ReformatText(Source, {});
     const std::string Twice = trellin::ReformatText(Once, {});
     ++Checked;
     const bool Listed = Unsettled.contains(Name);
     if (Listed)
-      EXPECT_NE(Once, Twice) << Name << " settles now: take it off the list";
+      EXPECT_TRUE(Once != Twice) << Name << " settles now: take it off the list";
     else if (Once != Twice && ++Failures <= 5)
       ADD_FAILURE() << Name << " changes when formatted again:\n"
                     << FirstDifferentLine(Once, Twice);

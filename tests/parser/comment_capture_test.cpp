@@ -68,6 +68,7 @@ TEST(CommentCapture, RemarksAfterEndAreDropped) {
       {"x end; {TMain.Run}", {"3:col:8:{TMain.Run}"}},
       {"end {two words}", {"1:col:5:{two words}"}},
       {"x end   {Loop}", {"2:col:9:{Loop}"}},
+      {"x end { Loop }", {"2:col:7:{ Loop }"}},
       {"x extend {Loop}", {"2:col:10:{Loop}"}},
       {"end (*Loop*)", {"1:col:5:(*Loop*)"}},
   });
@@ -79,6 +80,7 @@ TEST(CommentCapture, RemarksAfterCommentsOnEndAreDropped) {
   ExpectRecords({
       {"end(*c*) {Qu} {Qu}  {Qu}{Qu};", {"1:col:4:(*c*)"}},
       {"end {a b} {Qu}", {"1:col:5:{a b}"}},
+      {"end(*c*) { Qu }", {"1:col:4:(*c*)", "1:col:10:{ Qu }"}},
       {"end (*c*)\r\n    (*d*) {Qu}", {"1:col:5:(*c*)", "1:col:5:(*d*)"}},
       // Three blanks away, after a remark the plain rule dropped, with a
       // token between, or not shaped like a remark: kept.

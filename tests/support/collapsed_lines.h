@@ -13,7 +13,8 @@
 
 namespace trellin::testing_support {
 
-/// Walks a formatted text line by line. Comments, strings, assembler text
+/// Walks a formatted text line by line. Comments (line comments too), strings,
+/// assembler text
 /// and regions between {.F-} and {.F+} are passed over; brackets count
 /// across lines, so a structured constant wrapped over several lines is
 /// one bracketed run. A ";" followed on its line by a directive (P;
@@ -40,6 +41,10 @@ private:
         continue;
       }
       const char Ch = Text[At];
+      if (Text.substr(At).starts_with("//")) { // a line comment ends the line
+        At = std::min(Text.find('\n', At), Text.size());
+        continue;
+      }
       if (std::isalpha(static_cast<unsigned char>(Ch)) || Ch == '_') {
         const std::string_view Word = TakeWord();
         std::uint8_t Code = 0;
