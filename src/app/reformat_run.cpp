@@ -2,7 +2,9 @@
 #include "app/reformat_run.h"
 
 #include <cerrno>
+#include <stdexcept>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/file_steps.h"
 #include "app/freed_memory.h"
@@ -133,6 +135,25 @@ std::string ReformatTakenText(std::string Source, const tRunOptions& Options) {
     OutFile.RewriteToMemory(Expected, std::move(Room));
   });
   return OutFile.TakeText();
+}
+
+void ReformatTakenTextTo(std::string Source, const tRunOptions& Options, int Fd) {
+  DelphiSyntax = Options.DelphiSyntax;
+  try {
+    FormatInto(std::move(Source), "", Options, {}, [Fd] {
+      // The writer closes what it is given; the caller's descriptor stays.
+      const int Own = ::dup(Fd);
+      if (Own < 0) {
+        RaiseIoError(errno);
+      }
+      OutFile.Attach(Own);
+    });
+  } catch (const std::exception& E) {
+    if (!OutFile.HasSent()) {
+      throw;
+    }
+    throw std::runtime_error(FailureMessage(E) + ", after part of the result was written");
+  }
 }
 
 } // namespace trellin

@@ -17,9 +17,12 @@ struct tFormatter {
   std::function<void(const std::string& Name, const tRunOptions& Options,
                      const tProgressFn& Progress, const tRunHooks& Hooks)>
       File;
+  /// Reformats a text to the open descriptor Fd as the result is made
+  /// (filter mode); the source is the formatter's to keep.
+  std::function<void(std::string Source, const tRunOptions& Options, int Fd)> Stream;
 };
 
-/// ReformatText and ReformatFile themselves.
+/// ReformatTakenText, ReformatFile and ReformatTakenTextTo themselves.
 tFormatter StandardFormatter();
 
 } // namespace trellin

@@ -59,6 +59,7 @@ void tOutFile::Start() {
   }
   Used = 0;
   Limit = BufferSize;
+  Sent = false;
   PendingCr = false;
   HeldBlanks = 0;
 }
@@ -140,6 +141,7 @@ void tOutFile::Flush() {
       }
       RaiseIoError(errno);
     }
+    Sent = true;
     p += Written;
     n -= static_cast<std::size_t>(Written);
   }

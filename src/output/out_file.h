@@ -65,6 +65,9 @@ public:
   std::string TakeText();
 
   const std::string& FileName() const { return Name; }
+  /// Whether bytes have gone to the file since it was opened: after that, a
+  /// failure leaves a reader of the file with part of a result.
+  bool HasSent() const { return Sent; }
 
   tLineEnd LineEnd = tLineEnd::CrLf;
 
@@ -83,6 +86,7 @@ private:
   std::string Name;
   int Fd = -1;
   bool ToMemory = false;
+  bool Sent = false;
   bool PendingCr = false;     ///< Lf mode: a CR whose partner is not yet known
   std::size_t HeldBlanks = 0; ///< blanks of HoldBlanks not yet written
   std::unique_ptr<char[]> Buffer;
