@@ -12,6 +12,7 @@ constexpr double CorpusTarget = 150;   ///< MB/s on one core
 constexpr double GrowthTarget = 1.25;  ///< ms/MB at the largest size over the smallest
 constexpr double MemoryFactor = 6;     ///< peak <= 6 x input ...
 constexpr double MemoryExtraMB = 20;   ///< ... + 20 MB
+constexpr double FilterExtraMB = 8;    ///< filter mode's peak <= the file run's + 8 MB
 constexpr double JobsEfficiency = 0.7; ///< -j N at least 0.7 x N times faster
 
 void PrintVerdict(bool Met, const char* Format, double A, double B, const std::string& Where) {
@@ -51,6 +52,16 @@ void tTargets::Memory(const std::string& Kind, std::size_t InputBytes, long Peak
   }
 }
 
+void tTargets::FilterMemory(const std::string& Kind, std::size_t InputBytes, long FilePeak,
+                            long FilterPeak) {
+  if (FilePeak <= 0 || FilterPeak <= 0)
+    return;
+  if (FilterPeak - FilePeak > WorstFilterExtra) {
+    WorstFilterExtra = static_cast<double>(FilterPeak - FilePeak);
+    WorstFilterKind = Kind + ", " + std::to_string(InputBytes >> 20) + " MB";
+  }
+}
+
 void tTargets::Jobs(unsigned Jobs, double SpeedUp) {
   const double Share = SpeedUp / (JobsEfficiency * Jobs);
   if (Jobs > 1 && Share < WorstJobs) {
@@ -73,6 +84,10 @@ void tTargets::Print() const {
   if (!WorstMemoryKind.empty())
     PrintVerdict(WorstMemory <= 1, "worst peak memory: %.2f of 6 x input + 20 MB (target <= %.0f)",
                  WorstMemory, 1.0, WorstMemoryKind);
+  if (!WorstFilterKind.empty())
+    PrintVerdict(WorstFilterExtra <= FilterExtraMB * MB,
+                 "worst filter-mode peak over the file run's: %.1f MB (target <= %.0f)",
+                 WorstFilterExtra / MB, FilterExtraMB, WorstFilterKind);
   if (WorstJobsCount > 0)
     PrintVerdict(WorstJobs >= 1, "worst -j speed-up: %.2f of 0.7 x N (target >= %.0f)", WorstJobs,
                  1.0, "-j " + std::to_string(WorstJobsCount));

@@ -19,6 +19,9 @@ public:
   void Skipped(const std::string& Kind);
   /// Peak resident set of one run on an input of InputBytes.
   void Memory(const std::string& Kind, std::size_t InputBytes, long PeakBytes);
+  /// Peak resident set of filter mode beside that of the file run.
+  void FilterMemory(const std::string& Kind, std::size_t InputBytes, long FilePeak,
+                    long FilterPeak);
   /// Speed-up of Jobs parallel jobs over one.
   void Jobs(unsigned Jobs, double SpeedUp);
 
@@ -29,6 +32,8 @@ private:
   std::string WorstGrowthKind;
   double WorstMemory = 0; ///< peak over the allowance
   std::string WorstMemoryKind;
+  double WorstFilterExtra = -1e9; ///< filter peak less the file run's, bytes
+  std::string WorstFilterKind;
   double WorstJobs = 1e9; ///< speed-up over 0.7 x jobs
   unsigned WorstJobsCount = 0;
   bool HaveCorpus = false;

@@ -1,6 +1,7 @@
 // Trellin's benchmark: throughput, growth with input size, the ratio to the
 // cost of copying the file, peak memory, and the speed-up of parallel jobs.
 // Usage: trellin_bench [--runs N] [--quick] [--budget SECONDS] [--trellin PATH] [--only NAME]
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -43,6 +44,7 @@ struct tRow {
   double MedianSeconds = 0;
   double MsPerMB = 0;
   long Peak = 0;
+  long FilterPeak = 0; ///< the larger of the --stdout and the standard-input peaks
 };
 
 /// The run's own whole-file read, so that the floor reads as the run does.
@@ -92,8 +94,9 @@ struct tWorkSet {
 };
 
 void PrintHeader() {
-  std::printf("%-30s %7s %10s %10s %9s %8s %8s %9s %7s %10s\n", "input", "MB", "min ms",
-              "median ms", "MB/s", "ms/MB", "x floor", "peak MB", "x size", "stdout MB");
+  std::printf("%-30s %7s %10s %10s %9s %8s %8s %9s %7s %10s %9s\n", "input", "MB", "min ms",
+              "median ms", "MB/s", "ms/MB", "x floor", "peak MB", "x size", "stdout MB",
+              "stdin MB");
 }
 
 /// One row of the table.
@@ -103,19 +106,21 @@ tRow MeasureRow(const std::string& Name, const tWorkSet& Set, const tSettings& S
   const auto Floor = TimeRuns(
       S.Runs, [&] { Set.Restore(); }, [&] { Set.Copy(); });
   const double Size = Set.Bytes / MB;
-  // The file run streams its result; --stdout holds all of it until the end.
-  long Peak = 0, StdoutPeak = 0;
+  // The file run and both ways into filter mode, each streaming its result.
+  long Peak = 0, StdoutPeak = 0, StdinPeak = 0;
   if (Memory && !S.Trellin.empty()) {
     const std::string Path = Set.Paths.front().string();
     Set.Restore();
     Peak = RunProgram({S.Trellin.string(), "-q", Path});
     Set.Restore();
     StdoutPeak = RunProgram({S.Trellin.string(), "--stdout", Path});
+    StdinPeak = RunProgram({"/bin/sh", "-c", "exec \"$0\" - <\"$1\"", S.Trellin.string(), Path});
   }
-  std::printf("%-30s %7.1f %10.1f %10.1f %9.1f %8.2f %8.2f %9.1f %7.2f %10.1f\n", Name.c_str(),
-              Size, Run.Min * 1e3, Run.Median * 1e3, Size / Run.Median, Run.Median * 1e3 / Size,
-              Run.Median / Floor.Median, Peak / MB, Peak / MB / Size, StdoutPeak / MB);
-  return {Run.Median, Run.Median * 1e3 / Size, Peak};
+  std::printf("%-30s %7.1f %10.1f %10.1f %9.1f %8.2f %8.2f %9.1f %7.2f %10.1f %9.1f\n",
+              Name.c_str(), Size, Run.Min * 1e3, Run.Median * 1e3, Size / Run.Median,
+              Run.Median * 1e3 / Size, Run.Median / Floor.Median, Peak / MB, Peak / MB / Size,
+              StdoutPeak / MB, StdinPeak / MB);
+  return {Run.Median, Run.Median * 1e3 / Size, Peak, std::max(StdoutPeak, StdinPeak)};
 }
 
 /// The fpc sources without // comments, copied under Dir with their
@@ -147,7 +152,8 @@ void MeasureKind(const tInputKind& Kind, const fs::path& Dir, const tSettings& S
     Set.Add(Dir / "input.pas", Kind.Make(Size << 20));
     const tRow Row = MeasureRow(Kind.Name, Set, S, true);
     PerMB.push_back(Row.MsPerMB);
-    Targets.Memory(Kind.Name, Set.Bytes, Row.Peak);
+    Targets.Memory(Kind.Name, Set.Bytes, std::max(Row.Peak, Row.FilterPeak));
+    Targets.FilterMemory(Kind.Name, Set.Bytes, Row.Peak, Row.FilterPeak);
     if (Row.MedianSeconds > S.BudgetSeconds && Size != S.SizesMB.back()) {
       std::printf("%-30s larger sizes skipped: %.0f s over the budget of %.0f s\n", "",
                   Row.MedianSeconds, S.BudgetSeconds);
@@ -222,12 +228,13 @@ int main(int Argc, char** Argv) {
   tTargets Targets;
   char Template[] = "/tmp/trellin-bench-XXXXXX";
   const fs::path Dir = mkdtemp(Template);
-  std::printf("runs per figure: %d, and more while they add up to less than %.1f s;\n"
-              "times are the whole run (read, scan, parse, format, write);\n"
-              "x floor: median time over reading and writing the same bytes in this process;\n"
-              "peak MB: resident set of one 'trellin FILE' process, which streams its result;\n"
-              "stdout MB: the same for 'trellin --stdout FILE', which holds the whole result.\n\n",
-              S.Runs, MinTimedSeconds);
+  std::printf(
+      "runs per figure: %d, and more while they add up to less than %.1f s;\n"
+      "times are the whole run (read, scan, parse, format, write);\n"
+      "x floor: median time over reading and writing the same bytes in this process;\n"
+      "peak MB: resident set of one 'trellin FILE' process, which streams its result;\n"
+      "stdout MB, stdin MB: the same for 'trellin --stdout FILE' and 'trellin - <FILE'.\n\n",
+      S.Runs, MinTimedSeconds);
   PrintHeader();
 
   const bool WithCorpus = S.Wanted("fpc sources") || S.Wanted("jobs");
