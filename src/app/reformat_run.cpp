@@ -137,6 +137,14 @@ std::string ReformatTakenText(std::string Source, const tRunOptions& Options) {
   return OutFile.TakeText();
 }
 
+bool ReformatTakenTextMatches(std::string Source, const tRunOptions& Options,
+                              std::string_view Expected) {
+  DelphiSyntax = Options.DelphiSyntax;
+  FormatInto(std::move(Source), "", Options, {},
+             [Expected] { OutFile.RewriteToCompare(Expected); });
+  return OutFile.Matched();
+}
+
 void ReformatTakenTextTo(std::string Source, const tRunOptions& Options, int Fd) {
   DelphiSyntax = Options.DelphiSyntax;
   try {

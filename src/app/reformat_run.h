@@ -80,4 +80,9 @@ std::string ReformatTakenText(std::string Source, const tRunOptions& Options);
 /// whole. A failure after the first block went out says so in its message.
 void ReformatTakenTextTo(std::string Source, const tRunOptions& Options, int Fd);
 
+/// Whether the reformatted text of Source is Expected, compared as it is
+/// made and never held whole.
+bool ReformatTakenTextMatches(std::string Source, const tRunOptions& Options,
+                              std::string_view Expected);
+
 } // namespace trellin

@@ -24,6 +24,10 @@ void RunInMemory(const tSourceItem& Item, const tJobSettings& S, tJobResult& R) 
     S.Formatter->Stream(std::move(Source), S.Run, STDOUT_FILENO);
     return;
   }
+  if (S.Check && !S.Verify) {
+    R.WouldChange = !S.Formatter->Matches(std::string(Source), S.Run, Source);
+    return;
+  }
   std::string Result = S.Formatter->Text(std::string(Source), S.Run);
   if (S.Verify) {
     R.Error = VerifyResult(Source, Result, S.Run);

@@ -11,6 +11,9 @@ tFormatter StandardFormatter() {
              const tRunHooks& Hooks) { ReformatFile(Name, Options, Progress, Hooks); },
           [](std::string Source, const tRunOptions& Options, int Fd) {
             ReformatTakenTextTo(std::move(Source), Options, Fd);
+          },
+          [](std::string Source, const tRunOptions& Options, std::string_view Expected) {
+            return ReformatTakenTextMatches(std::move(Source), Options, Expected);
           }};
 }
 

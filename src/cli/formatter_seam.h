@@ -20,9 +20,14 @@ struct tFormatter {
   /// Reformats a text to the open descriptor Fd as the result is made
   /// (filter mode); the source is the formatter's to keep.
   std::function<void(std::string Source, const tRunOptions& Options, int Fd)> Stream;
+  /// Whether a text reformats to Expected (--check), without holding the
+  /// result; the source is the formatter's to keep.
+  std::function<bool(std::string Source, const tRunOptions& Options, std::string_view Expected)>
+      Matches;
 };
 
-/// ReformatTakenText, ReformatFile and ReformatTakenTextTo themselves.
+/// ReformatTakenText, ReformatFile, ReformatTakenTextTo and
+/// ReformatTakenTextMatches themselves.
 tFormatter StandardFormatter();
 
 } // namespace trellin
