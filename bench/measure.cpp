@@ -89,6 +89,11 @@ long RunProgram(const std::vector<std::string>& Argv) {
   return std::atol(Reply);
 }
 
+bool RunQuietly(const std::vector<std::string>& Argv) {
+  const std::vector<char*> Args = ArgPointers(Argv);
+  return SpawnAndWait(Args.data()) > 0;
+}
+
 bool RunPeakOf(int Argc, char** Argv) {
   if (Argc < 3 || Argv[1] != PeakOfOption)
     return false;

@@ -22,8 +22,11 @@ public:
   /// Peak resident set of filter mode beside that of the file run.
   void FilterMemory(const std::string& Kind, std::size_t InputBytes, long FilePeak,
                     long FilterPeak);
-  /// Speed-up of Jobs parallel jobs over one.
-  void Jobs(unsigned Jobs, double SpeedUp);
+  /// The largest corpus files, one process each: MB/s and the times of
+  /// ptop's time (0 when ptop was not run).
+  void PerProcess(double MBPerSecond, double TimesPtop);
+  /// The time of Jobs parallel jobs over the bound that whole files allow.
+  void Jobs(unsigned Jobs, double OverBound);
 
   void Print() const;
 
@@ -34,10 +37,12 @@ private:
   std::string WorstMemoryKind;
   double WorstFilterExtra = -1e9; ///< filter peak less the file run's, bytes
   std::string WorstFilterKind;
-  double WorstJobs = 1e9; ///< speed-up over 0.7 x jobs
+  double WorstJobs = 0; ///< time over the bound of whole files
   unsigned WorstJobsCount = 0;
   bool HaveCorpus = false;
   double CorpusRate = 0;
+  double PerProcessRate = 0; ///< 0: not measured
+  double PerProcessTimesPtop = 0;
   std::vector<std::string> SkippedKinds;
 };
 

@@ -33,7 +33,8 @@ struct tSettings {
   double BudgetSeconds = 30;
   fs::path Trellin;
   /// Measure only the rows whose name holds this text ("fpc sources" is the
-  /// corpus, "jobs" the -j figures); empty: all of them.
+  /// corpus, "largest" its largest files one process each, "jobs" the -j
+  /// figures); empty: all of them.
   std::string Only;
 
   bool Wanted(std::string_view Name) const { return Name.find(Only) != std::string_view::npos; }
@@ -166,13 +167,68 @@ void MeasureKind(const tInputKind& Kind, const fs::path& Dir, const tSettings& S
   Targets.Growth(Kind.Name, PerMB.front(), PerMB.back());
 }
 
-void MeasureJobs(const tWorkSet& Corpus, const fs::path& Dir, const tSettings& S,
-                 tTargets& Targets) {
+/// The Count largest files of Corpus, copied under Dir.
+tWorkSet LargestSet(const tWorkSet& Corpus, const fs::path& Dir, std::size_t Count) {
+  std::vector<std::size_t> Order(Corpus.Paths.size());
+  for (std::size_t I = 0; I < Order.size(); ++I)
+    Order[I] = I;
+  Count = std::min(Count, Order.size());
+  std::partial_sort(Order.begin(), Order.begin() + Count, Order.end(),
+                    [&](std::size_t A, std::size_t B) {
+                      return Corpus.Texts[A].size() > Corpus.Texts[B].size();
+                    });
+  tWorkSet Set;
+  fs::create_directories(Dir);
+  for (std::size_t I = 0; I < Count; ++I)
+    // Numbered: two directories of the corpus may hold the same name.
+    Set.Add(Dir / (std::to_string(I) + "-" + Corpus.Paths[Order[I]].filename().string()),
+            Corpus.Texts[Order[I]]);
+  return Set;
+}
+
+/// The time of running Program on each file of Set, one process a file, as
+/// a user's loop would; Args come before the file's name, Result after it.
+tTimes TimeEachFile(const tWorkSet& Set, const tSettings& S,
+                    const std::vector<std::string>& Program, bool WithResult) {
+  return TimeRuns(
+      S.Runs, [&] { Set.Restore(); },
+      [&] {
+        for (const auto& Path : Set.Paths) {
+          std::vector<std::string> Argv = Program;
+          Argv.push_back(Path.string());
+          if (WithResult)
+            Argv.push_back(fs::path(Path).replace_extension(".copy").string());
+          RunQuietly(Argv);
+        }
+      });
+}
+
+/// The largest files, one process each, beside ptop on the same files.
+void MeasurePerProcess(const tWorkSet& Set, const tSettings& S, tTargets& Targets) {
+  if (S.Trellin.empty() || Set.Paths.empty())
+    return;
+  const tTimes Own = TimeEachFile(Set, S, {S.Trellin.string(), "-q"}, false);
+  const fs::path Ptop = "/usr/bin/ptop";
+  const tTimes Other = fs::exists(Ptop) ? TimeEachFile(Set, S, {Ptop.string()}, true) : tTimes{};
+  const double Size = Set.Bytes / MB;
+  std::printf("%-30s %7.1f %10.1f %10.1f %9.1f %8.2f   ptop: median %.1f ms, %.1f x\n",
+              ("largest " + std::to_string(Set.Paths.size()) + ", one process each").c_str(), Size,
+              Own.Min * 1e3, Own.Median * 1e3, Size / Own.Median, Own.Median * 1e3 / Size,
+              Other.Median * 1e3, Other.Median / Own.Median);
+  Targets.PerProcess(Size / Own.Median, Other.Median / Own.Median);
+}
+
+void MeasureJobs(const tWorkSet& Corpus, const tWorkSet& Largest, const fs::path& Dir,
+                 const tSettings& S, tTargets& Targets) {
   if (S.Trellin.empty())
     return;
   const unsigned Cores = std::thread::hardware_concurrency();
-  std::printf("\n%u cores\n%-10s %10s %10s %9s\n", Cores, "jobs", "min ms", "median ms",
-              "speed-up");
+  // No schedule of whole files ends before the largest file's own run.
+  tWorkSet First;
+  First.Add(Largest.Paths.front(), Largest.Texts.front());
+  const double LargestFile = TimeEachFile(First, S, {S.Trellin.string(), "-q"}, false).Median;
+  std::printf("\n%u cores; the largest file alone: %.1f ms\n%-10s %10s %10s %9s %10s %8s\n", Cores,
+              LargestFile * 1e3, "jobs", "min ms", "median ms", "speed-up", "bound ms", "x bound");
   double Single = 0;
   for (unsigned Jobs = 1; Jobs <= Cores;
        Jobs = Jobs < Cores && Jobs * 2 > Cores ? Cores : Jobs * 2) {
@@ -183,9 +239,10 @@ void MeasureJobs(const tWorkSet& Corpus, const fs::path& Dir, const tSettings& S
         });
     if (Jobs == 1)
       Single = T.Median;
-    std::printf("%-10u %10.1f %10.1f %9.2f\n", Jobs, T.Min * 1e3, T.Median * 1e3,
-                Single / T.Median);
-    Targets.Jobs(Jobs, Single / T.Median);
+    const double Bound = std::max(LargestFile, Single / Jobs);
+    std::printf("%-10u %10.1f %10.1f %9.2f %10.1f %8.2f\n", Jobs, T.Min * 1e3, T.Median * 1e3,
+                Single / T.Median, Bound * 1e3, T.Median / Bound);
+    Targets.Jobs(Jobs, T.Median / Bound);
     if (Jobs == Cores)
       break;
   }
@@ -237,19 +294,23 @@ int main(int Argc, char** Argv) {
       S.Runs, MinTimedSeconds);
   PrintHeader();
 
-  const bool WithCorpus = S.Wanted("fpc sources") || S.Wanted("jobs");
+  const bool WithCorpus = S.Wanted("fpc sources") || S.Wanted("largest") || S.Wanted("jobs");
   const tWorkSet Corpus = WithCorpus ? CorpusSet(Dir / "corpus") : tWorkSet();
   if (!Corpus.Paths.empty() && S.Wanted("fpc sources")) {
     const tRow Row = MeasureRow("fpc sources (" + std::to_string(Corpus.Paths.size()) + " files)",
                                 Corpus, S, false);
     Targets.Corpus(Corpus.Bytes / MB / Row.MedianSeconds);
   }
+  const tWorkSet Largest =
+      Corpus.Paths.empty() ? tWorkSet() : LargestSet(Corpus, Dir / "largest", 20);
+  if (S.Wanted("largest"))
+    MeasurePerProcess(Largest, S, Targets);
   for (const auto& Kind : InputKinds())
     if (S.Wanted(Kind.Name))
       MeasureKind(Kind, Dir, S, Targets);
 
   if (!Corpus.Paths.empty() && S.Wanted("jobs"))
-    MeasureJobs(Corpus, Dir / "corpus", S, Targets);
+    MeasureJobs(Corpus, Largest, Dir / "corpus", S, Targets);
   Targets.Print();
   fs::remove_all(Dir);
 }
