@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <spawn.h>
 #include <string_view>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -87,6 +88,21 @@ long RunProgram(const std::vector<std::string>& Argv) {
   if (Child < 0 || waitpid(Child, &Status, 0) < 0)
     return 0;
   return std::atol(Reply);
+}
+
+// posix_spawn shares the benchmark's pages with the child until its exec,
+// where a fork would copy the page tables of the benchmark's inputs first.
+bool RunQuietly(const std::vector<std::string>& Argv) {
+  const std::vector<char*> Args = ArgPointers(Argv);
+  posix_spawn_file_actions_t Actions;
+  posix_spawn_file_actions_init(&Actions);
+  posix_spawn_file_actions_addopen(&Actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t Child = 0;
+  const int Failed = posix_spawn(&Child, Args[0], &Actions, nullptr, Args.data(), environ);
+  posix_spawn_file_actions_destroy(&Actions);
+  int Status = 0;
+  return Failed == 0 && waitpid(Child, &Status, 0) == Child && WIFEXITED(Status) &&
+         WEXITSTATUS(Status) == 0;
 }
 
 bool RunPeakOf(int Argc, char** Argv) {

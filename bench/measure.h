@@ -25,6 +25,11 @@ tTimes TimeRuns(int Runs, const std::function<void()>& Setup, const std::functio
 /// its peak resident set in bytes, or 0 when it failed.
 long RunProgram(const std::vector<std::string>& Argv);
 
+/// Runs a program to its end with standard output sent to /dev/null, as a
+/// user's shell would: no copy of the benchmark in between, for timing.
+/// Whether it exited with 0.
+bool RunQuietly(const std::vector<std::string>& Argv);
+
 /// The benchmark's side of RunProgram: with the arguments "--peak-of PROGRAM
 /// ARGS..." runs the program, prints its peak and returns true; otherwise
 /// returns false.

@@ -19,8 +19,14 @@ public:
   void Skipped(const std::string& Kind);
   /// Peak resident set of one run on an input of InputBytes.
   void Memory(const std::string& Kind, std::size_t InputBytes, long PeakBytes);
-  /// Speed-up of Jobs parallel jobs over one.
-  void Jobs(unsigned Jobs, double SpeedUp);
+  /// Peak resident set of filter mode beside that of the file run.
+  void FilterMemory(const std::string& Kind, std::size_t InputBytes, long FilePeak,
+                    long FilterPeak);
+  /// The largest corpus files, one process each: MB/s and the times of
+  /// ptop's time (0 when ptop was not run).
+  void PerProcess(double MBPerSecond, double TimesPtop);
+  /// The time of Jobs parallel jobs over the bound that whole files allow.
+  void Jobs(unsigned Jobs, double OverBound);
 
   void Print() const;
 
@@ -29,10 +35,14 @@ private:
   std::string WorstGrowthKind;
   double WorstMemory = 0; ///< peak over the allowance
   std::string WorstMemoryKind;
-  double WorstJobs = 1e9; ///< speed-up over 0.7 x jobs
+  double WorstFilterExtra = -1e9; ///< filter peak less the file run's, bytes
+  std::string WorstFilterKind;
+  double WorstJobs = 0; ///< time over the bound of whole files
   unsigned WorstJobsCount = 0;
   bool HaveCorpus = false;
   double CorpusRate = 0;
+  double PerProcessRate = 0; ///< 0: not measured
+  double PerProcessTimesPtop = 0;
   std::vector<std::string> SkippedKinds;
 };
 

@@ -1,6 +1,7 @@
 // Trellin's benchmark: throughput, growth with input size, the ratio to the
 // cost of copying the file, peak memory, and the speed-up of parallel jobs.
 // Usage: trellin_bench [--runs N] [--quick] [--budget SECONDS] [--trellin PATH] [--only NAME]
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -32,7 +33,8 @@ struct tSettings {
   double BudgetSeconds = 30;
   fs::path Trellin;
   /// Measure only the rows whose name holds this text ("fpc sources" is the
-  /// corpus, "jobs" the -j figures); empty: all of them.
+  /// corpus, "largest" its largest files one process each, "jobs" the -j
+  /// figures); empty: all of them.
   std::string Only;
 
   bool Wanted(std::string_view Name) const { return Name.find(Only) != std::string_view::npos; }
@@ -43,6 +45,7 @@ struct tRow {
   double MedianSeconds = 0;
   double MsPerMB = 0;
   long Peak = 0;
+  long FilterPeak = 0; ///< the larger of the --stdout and the standard-input peaks
 };
 
 /// The run's own whole-file read, so that the floor reads as the run does.
@@ -92,8 +95,9 @@ struct tWorkSet {
 };
 
 void PrintHeader() {
-  std::printf("%-30s %7s %10s %10s %9s %8s %8s %9s %7s %10s\n", "input", "MB", "min ms",
-              "median ms", "MB/s", "ms/MB", "x floor", "peak MB", "x size", "stdout MB");
+  std::printf("%-30s %7s %10s %10s %9s %8s %8s %9s %7s %10s %9s\n", "input", "MB", "min ms",
+              "median ms", "MB/s", "ms/MB", "x floor", "peak MB", "x size", "stdout MB",
+              "stdin MB");
 }
 
 /// One row of the table.
@@ -103,19 +107,21 @@ tRow MeasureRow(const std::string& Name, const tWorkSet& Set, const tSettings& S
   const auto Floor = TimeRuns(
       S.Runs, [&] { Set.Restore(); }, [&] { Set.Copy(); });
   const double Size = Set.Bytes / MB;
-  // The file run streams its result; --stdout holds all of it until the end.
-  long Peak = 0, StdoutPeak = 0;
+  // The file run and both ways into filter mode, each streaming its result.
+  long Peak = 0, StdoutPeak = 0, StdinPeak = 0;
   if (Memory && !S.Trellin.empty()) {
     const std::string Path = Set.Paths.front().string();
     Set.Restore();
     Peak = RunProgram({S.Trellin.string(), "-q", Path});
     Set.Restore();
     StdoutPeak = RunProgram({S.Trellin.string(), "--stdout", Path});
+    StdinPeak = RunProgram({"/bin/sh", "-c", "exec \"$0\" - <\"$1\"", S.Trellin.string(), Path});
   }
-  std::printf("%-30s %7.1f %10.1f %10.1f %9.1f %8.2f %8.2f %9.1f %7.2f %10.1f\n", Name.c_str(),
-              Size, Run.Min * 1e3, Run.Median * 1e3, Size / Run.Median, Run.Median * 1e3 / Size,
-              Run.Median / Floor.Median, Peak / MB, Peak / MB / Size, StdoutPeak / MB);
-  return {Run.Median, Run.Median * 1e3 / Size, Peak};
+  std::printf("%-30s %7.1f %10.1f %10.1f %9.1f %8.2f %8.2f %9.1f %7.2f %10.1f %9.1f\n",
+              Name.c_str(), Size, Run.Min * 1e3, Run.Median * 1e3, Size / Run.Median,
+              Run.Median * 1e3 / Size, Run.Median / Floor.Median, Peak / MB, Peak / MB / Size,
+              StdoutPeak / MB, StdinPeak / MB);
+  return {Run.Median, Run.Median * 1e3 / Size, Peak, std::max(StdoutPeak, StdinPeak)};
 }
 
 /// The fpc sources without // comments, copied under Dir with their
@@ -147,7 +153,8 @@ void MeasureKind(const tInputKind& Kind, const fs::path& Dir, const tSettings& S
     Set.Add(Dir / "input.pas", Kind.Make(Size << 20));
     const tRow Row = MeasureRow(Kind.Name, Set, S, true);
     PerMB.push_back(Row.MsPerMB);
-    Targets.Memory(Kind.Name, Set.Bytes, Row.Peak);
+    Targets.Memory(Kind.Name, Set.Bytes, std::max(Row.Peak, Row.FilterPeak));
+    Targets.FilterMemory(Kind.Name, Set.Bytes, Row.Peak, Row.FilterPeak);
     if (Row.MedianSeconds > S.BudgetSeconds && Size != S.SizesMB.back()) {
       std::printf("%-30s larger sizes skipped: %.0f s over the budget of %.0f s\n", "",
                   Row.MedianSeconds, S.BudgetSeconds);
@@ -160,13 +167,68 @@ void MeasureKind(const tInputKind& Kind, const fs::path& Dir, const tSettings& S
   Targets.Growth(Kind.Name, PerMB.front(), PerMB.back());
 }
 
-void MeasureJobs(const tWorkSet& Corpus, const fs::path& Dir, const tSettings& S,
-                 tTargets& Targets) {
+/// The Count largest files of Corpus, copied under Dir.
+tWorkSet LargestSet(const tWorkSet& Corpus, const fs::path& Dir, std::size_t Count) {
+  std::vector<std::size_t> Order(Corpus.Paths.size());
+  for (std::size_t I = 0; I < Order.size(); ++I)
+    Order[I] = I;
+  Count = std::min(Count, Order.size());
+  std::partial_sort(Order.begin(), Order.begin() + Count, Order.end(),
+                    [&](std::size_t A, std::size_t B) {
+                      return Corpus.Texts[A].size() > Corpus.Texts[B].size();
+                    });
+  tWorkSet Set;
+  fs::create_directories(Dir);
+  for (std::size_t I = 0; I < Count; ++I)
+    // Numbered: two directories of the corpus may hold the same name.
+    Set.Add(Dir / (std::to_string(I) + "-" + Corpus.Paths[Order[I]].filename().string()),
+            Corpus.Texts[Order[I]]);
+  return Set;
+}
+
+/// The time of running Program on each file of Set, one process a file, as
+/// a user's loop would; Args come before the file's name, Result after it.
+tTimes TimeEachFile(const tWorkSet& Set, const tSettings& S,
+                    const std::vector<std::string>& Program, bool WithResult) {
+  return TimeRuns(
+      S.Runs, [&] { Set.Restore(); },
+      [&] {
+        for (const auto& Path : Set.Paths) {
+          std::vector<std::string> Argv = Program;
+          Argv.push_back(Path.string());
+          if (WithResult)
+            Argv.push_back(fs::path(Path).replace_extension(".copy").string());
+          RunQuietly(Argv);
+        }
+      });
+}
+
+/// The largest files, one process each, beside ptop on the same files.
+void MeasurePerProcess(const tWorkSet& Set, const tSettings& S, tTargets& Targets) {
+  if (S.Trellin.empty() || Set.Paths.empty())
+    return;
+  const tTimes Own = TimeEachFile(Set, S, {S.Trellin.string(), "-q"}, false);
+  const fs::path Ptop = "/usr/bin/ptop";
+  const tTimes Other = fs::exists(Ptop) ? TimeEachFile(Set, S, {Ptop.string()}, true) : tTimes{};
+  const double Size = Set.Bytes / MB;
+  std::printf("%-30s %7.1f %10.1f %10.1f %9.1f %8.2f   ptop: median %.1f ms, %.1f x\n",
+              ("largest " + std::to_string(Set.Paths.size()) + ", one process each").c_str(), Size,
+              Own.Min * 1e3, Own.Median * 1e3, Size / Own.Median, Own.Median * 1e3 / Size,
+              Other.Median * 1e3, Other.Median / Own.Median);
+  Targets.PerProcess(Size / Own.Median, Other.Median / Own.Median);
+}
+
+void MeasureJobs(const tWorkSet& Corpus, const tWorkSet& Largest, const fs::path& Dir,
+                 const tSettings& S, tTargets& Targets) {
   if (S.Trellin.empty())
     return;
   const unsigned Cores = std::thread::hardware_concurrency();
-  std::printf("\n%u cores\n%-10s %10s %10s %9s\n", Cores, "jobs", "min ms", "median ms",
-              "speed-up");
+  // No schedule of whole files ends before the largest file's own run.
+  tWorkSet First;
+  First.Add(Largest.Paths.front(), Largest.Texts.front());
+  const double LargestFile = TimeEachFile(First, S, {S.Trellin.string(), "-q"}, false).Median;
+  std::printf("\n%u cores; the largest file alone: %.1f ms\n%-10s %10s %10s %9s %10s %8s\n", Cores,
+              LargestFile * 1e3, "jobs", "min ms", "median ms", "speed-up", "bound ms", "x bound");
   double Single = 0;
   for (unsigned Jobs = 1; Jobs <= Cores;
        Jobs = Jobs < Cores && Jobs * 2 > Cores ? Cores : Jobs * 2) {
@@ -177,9 +239,10 @@ void MeasureJobs(const tWorkSet& Corpus, const fs::path& Dir, const tSettings& S
         });
     if (Jobs == 1)
       Single = T.Median;
-    std::printf("%-10u %10.1f %10.1f %9.2f\n", Jobs, T.Min * 1e3, T.Median * 1e3,
-                Single / T.Median);
-    Targets.Jobs(Jobs, Single / T.Median);
+    const double Bound = std::max(LargestFile, Single / Jobs);
+    std::printf("%-10u %10.1f %10.1f %9.2f %10.1f %8.2f\n", Jobs, T.Min * 1e3, T.Median * 1e3,
+                Single / T.Median, Bound * 1e3, T.Median / Bound);
+    Targets.Jobs(Jobs, T.Median / Bound);
     if (Jobs == Cores)
       break;
   }
@@ -222,27 +285,32 @@ int main(int Argc, char** Argv) {
   tTargets Targets;
   char Template[] = "/tmp/trellin-bench-XXXXXX";
   const fs::path Dir = mkdtemp(Template);
-  std::printf("runs per figure: %d, and more while they add up to less than %.1f s;\n"
-              "times are the whole run (read, scan, parse, format, write);\n"
-              "x floor: median time over reading and writing the same bytes in this process;\n"
-              "peak MB: resident set of one 'trellin FILE' process, which streams its result;\n"
-              "stdout MB: the same for 'trellin --stdout FILE', which holds the whole result.\n\n",
-              S.Runs, MinTimedSeconds);
+  std::printf(
+      "runs per figure: %d, and more while they add up to less than %.1f s;\n"
+      "times are the whole run (read, scan, parse, format, write);\n"
+      "x floor: median time over reading and writing the same bytes in this process;\n"
+      "peak MB: resident set of one 'trellin FILE' process, which streams its result;\n"
+      "stdout MB, stdin MB: the same for 'trellin --stdout FILE' and 'trellin - <FILE'.\n\n",
+      S.Runs, MinTimedSeconds);
   PrintHeader();
 
-  const bool WithCorpus = S.Wanted("fpc sources") || S.Wanted("jobs");
+  const bool WithCorpus = S.Wanted("fpc sources") || S.Wanted("largest") || S.Wanted("jobs");
   const tWorkSet Corpus = WithCorpus ? CorpusSet(Dir / "corpus") : tWorkSet();
   if (!Corpus.Paths.empty() && S.Wanted("fpc sources")) {
     const tRow Row = MeasureRow("fpc sources (" + std::to_string(Corpus.Paths.size()) + " files)",
                                 Corpus, S, false);
     Targets.Corpus(Corpus.Bytes / MB / Row.MedianSeconds);
   }
+  const tWorkSet Largest =
+      Corpus.Paths.empty() ? tWorkSet() : LargestSet(Corpus, Dir / "largest", 20);
+  if (S.Wanted("largest"))
+    MeasurePerProcess(Largest, S, Targets);
   for (const auto& Kind : InputKinds())
     if (S.Wanted(Kind.Name))
       MeasureKind(Kind, Dir, S, Targets);
 
   if (!Corpus.Paths.empty() && S.Wanted("jobs"))
-    MeasureJobs(Corpus, Dir / "corpus", S, Targets);
+    MeasureJobs(Corpus, Largest, Dir / "corpus", S, Targets);
   Targets.Print();
   fs::remove_all(Dir);
 }

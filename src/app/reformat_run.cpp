@@ -2,7 +2,9 @@
 #include "app/reformat_run.h"
 
 #include <cerrno>
+#include <stdexcept>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/file_steps.h"
 #include "app/freed_memory.h"
@@ -133,6 +135,33 @@ std::string ReformatTakenText(std::string Source, const tRunOptions& Options) {
     OutFile.RewriteToMemory(Expected, std::move(Room));
   });
   return OutFile.TakeText();
+}
+
+bool ReformatTakenTextMatches(std::string Source, const tRunOptions& Options,
+                              std::string_view Expected) {
+  DelphiSyntax = Options.DelphiSyntax;
+  FormatInto(std::move(Source), "", Options, {},
+             [Expected] { OutFile.RewriteToCompare(Expected); });
+  return OutFile.Matched();
+}
+
+void ReformatTakenTextTo(std::string Source, const tRunOptions& Options, int Fd) {
+  DelphiSyntax = Options.DelphiSyntax;
+  try {
+    FormatInto(std::move(Source), "", Options, {}, [Fd] {
+      // The writer closes what it is given; the caller's descriptor stays.
+      const int Own = ::dup(Fd);
+      if (Own < 0) {
+        RaiseIoError(errno);
+      }
+      OutFile.Attach(Own);
+    });
+  } catch (const std::exception& E) {
+    if (!OutFile.HasSent()) {
+      throw;
+    }
+    throw std::runtime_error(FailureMessage(E) + ", after part of the result was written");
+  }
 }
 
 } // namespace trellin

@@ -75,4 +75,14 @@ std::string ReformatText(std::string_view Source, const tRunOptions& Options);
 /// over instead of copying it.
 std::string ReformatTakenText(std::string Source, const tRunOptions& Options);
 
+/// ReformatTakenText with the result written to the open descriptor Fd
+/// (left open) in the blocks of the file run as it is made, never held
+/// whole. A failure after the first block went out says so in its message.
+void ReformatTakenTextTo(std::string Source, const tRunOptions& Options, int Fd);
+
+/// Whether the reformatted text of Source is Expected, compared as it is
+/// made and never held whole.
+bool ReformatTakenTextMatches(std::string Source, const tRunOptions& Options,
+                              std::string_view Expected);
+
 } // namespace trellin

@@ -58,10 +58,11 @@ public:
   }
 
   int Run() {
-    // A single input runs on this thread whatever the count of cores.
-    const unsigned Jobs = Items.size() <= 1 ? 1
-                          : Options.Jobs    ? Options.Jobs
-                                            : std::thread::hardware_concurrency();
+    // A single input runs on this thread whatever the count of cores, and so
+    // do streamed results, each written in file order as it is made.
+    const unsigned Jobs = Items.size() <= 1 || StreamsAny() ? 1
+                          : Options.Jobs                    ? Options.Jobs
+                                                            : std::thread::hardware_concurrency();
     // The sizes for the start order are looked up while the chains are
     // built: both wait mostly on the file system.
     std::future<std::vector<std::uintmax_t>> Sizes;
@@ -82,6 +83,13 @@ public:
   }
 
 private:
+  bool StreamsAny() const {
+    for (const tSourceItem& Item : Items)
+      if (StreamsResult(Item, Settings))
+        return true;
+    return false;
+  }
+
   void Work(std::size_t N) {
     const std::string Path = DisplayName(Items[N]);
     Progress.Update(Path, "");

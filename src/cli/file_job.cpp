@@ -1,7 +1,9 @@
 // Runs one input of a batch through the formatter.
 #include "cli/file_job.h"
 
+#include <cstdio>
 #include <exception>
+#include <unistd.h>
 
 #include "app/file_steps.h"
 #include "app/io_error.h"
@@ -13,12 +15,20 @@ namespace trellin {
 
 namespace {
 
-/// Check, diff and filter modes: the text is reformatted in memory only.
+/// Check, diff and filter modes: no file is written; the result is streamed
+/// or, to be compared with the source, made in memory.
 void RunInMemory(const tSourceItem& Item, const tJobSettings& S, tJobResult& R) {
   std::string Source = Item.IsStdin ? ReadStandardInput() : ReadFileText(Item.Path);
-  // The source goes to the formatter itself unless it is compared after.
-  const bool Compared = S.Verify || S.Check || S.Diff;
-  std::string Result = S.Formatter->Text(Compared ? std::string(Source) : std::move(Source), S.Run);
+  if (StreamsResult(Item, S)) {
+    std::fflush(stdout); // what an earlier result left in the stream's buffer goes first
+    S.Formatter->Stream(std::move(Source), S.Run, STDOUT_FILENO);
+    return;
+  }
+  if (S.Check && !S.Verify) {
+    R.WouldChange = !S.Formatter->Matches(std::string(Source), S.Run, Source);
+    return;
+  }
+  std::string Result = S.Formatter->Text(std::string(Source), S.Run);
   if (S.Verify) {
     R.Error = VerifyResult(Source, Result, S.Run);
     if (!R.Error.empty())
@@ -55,6 +65,11 @@ void RunInPlace(const tSourceItem& Item, const tJobSettings& S, const tProgressF
 }
 
 } // namespace
+
+bool StreamsResult(const tSourceItem& Item, const tJobSettings& Settings) {
+  return (Item.IsStdin || Settings.ToStdout) && !Settings.Check && !Settings.Diff &&
+         !Settings.Verify;
+}
 
 tJobResult RunFileJob(const tSourceItem& Item, const tJobSettings& Settings,
                       const tProgressFn& Progress, const tRunHooks& Hooks) {

@@ -24,8 +24,12 @@ struct tJobResult {
   std::string Error;        ///< why the input failed; empty when it did not
   bool WouldChange = false; ///< --check, --diff: reformatting changes the text
   bool HasOutput = false;   ///< Output goes to standard output
-  std::string Output;       ///< the result, or with --diff the diff
+  std::string Output;       ///< the result, or with --diff the diff; empty when streamed
 };
+
+/// Whether Item's result goes to standard output as it is made, never held:
+/// filter mode without a comparison.
+bool StreamsResult(const tSourceItem& Item, const tJobSettings& Settings);
 
 /// Runs one input; every failure ends up in Error, nothing is thrown.
 /// Progress receives the run's progress texts of an in-place run, Hooks its

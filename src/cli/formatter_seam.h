@@ -17,9 +17,17 @@ struct tFormatter {
   std::function<void(const std::string& Name, const tRunOptions& Options,
                      const tProgressFn& Progress, const tRunHooks& Hooks)>
       File;
+  /// Reformats a text to the open descriptor Fd as the result is made
+  /// (filter mode); the source is the formatter's to keep.
+  std::function<void(std::string Source, const tRunOptions& Options, int Fd)> Stream;
+  /// Whether a text reformats to Expected (--check), without holding the
+  /// result; the source is the formatter's to keep.
+  std::function<bool(std::string Source, const tRunOptions& Options, std::string_view Expected)>
+      Matches;
 };
 
-/// ReformatText and ReformatFile themselves.
+/// ReformatTakenText, ReformatFile, ReformatTakenTextTo and
+/// ReformatTakenTextMatches themselves.
 tFormatter StandardFormatter();
 
 } // namespace trellin

@@ -1,29 +1,19 @@
 // Reads standard input to its end with the run's file errors.
 #include "cli/standard_input.h"
 
-#include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/io_error.h"
+#include "app/file_steps.h"
 
 namespace trellin {
 
+// A redirected file tells its size, so that its text is read into room of
+// that size at once; a pipe's text grows as it comes.
 std::string ReadStandardInput() {
-  std::string Text(65536, '\0');
-  std::size_t Used = 0;
-  for (;;) {
-    if (Used == Text.size())
-      Text.resize(Text.size() * 2);
-    const ssize_t Got = read(STDIN_FILENO, Text.data() + Used, Text.size() - Used);
-    if (Got == 0)
-      break;
-    if (Got < 0 && errno != EINTR)
-      RaiseIoError(errno);
-    if (Got > 0)
-      Used += static_cast<std::size_t>(Got);
-  }
-  Text.resize(Used);
-  return Text;
+  struct stat St;
+  const bool Regular = ::fstat(STDIN_FILENO, &St) == 0 && S_ISREG(St.st_mode);
+  return ReadOpenFile(STDIN_FILENO, Regular ? St.st_size : 0);
 }
 
 } // namespace trellin

@@ -51,6 +51,15 @@ void tOutFile::RewriteToMemory(std::size_t ExpectedBytes, std::string Room) {
   Start();
 }
 
+void tOutFile::RewriteToCompare(std::string_view Expected) {
+  Abandon();
+  Against = Expected;
+  Compared = 0;
+  Differs = false;
+  Comparing = true;
+  Start();
+}
+
 // The buffer stays with the writer for every later run on its thread, and
 // is left uninitialised: a small result touches only the pages it fills.
 void tOutFile::Start() {
@@ -59,6 +68,7 @@ void tOutFile::Start() {
   }
   Used = 0;
   Limit = BufferSize;
+  Sent = false;
   PendingCr = false;
   HeldBlanks = 0;
 }
@@ -132,6 +142,12 @@ void tOutFile::Flush() {
     Memory.append(p, n);
     return;
   }
+  if (Comparing) {
+    Differs = Differs || n > Against.size() - Compared ||
+              (n > 0 && std::memcmp(Against.data() + Compared, p, n) != 0);
+    Compared += n;
+    return;
+  }
   while (n > 0) {
     const ssize_t Written = ::write(Fd, p, n);
     if (Written < 0) {
@@ -140,6 +156,7 @@ void tOutFile::Flush() {
       }
       RaiseIoError(errno);
     }
+    Sent = true;
     p += Written;
     n -= static_cast<std::size_t>(Written);
   }
@@ -156,6 +173,7 @@ void tOutFile::Close() {
   Flush();
   Limit = 0;
   ToMemory = false;
+  Comparing = false;
   if (Fd >= 0) {
     const int Closing = Fd;
     Fd = -1;
@@ -170,6 +188,7 @@ void tOutFile::Abandon() {
   Limit = 0;
   PendingCr = false;
   ToMemory = false;
+  Comparing = false;
   CloseFd();
 }
 

@@ -34,6 +34,9 @@ public:
   /// the text goes into the storage of Room, an empty string, when it has
   /// room for that many.
   void RewriteToMemory(std::size_t ExpectedBytes = 0, std::string Room = {});
+  /// Compares the text with Expected as it is written, keeping none of it
+  /// (--check); Expected must outlive the writing.
+  void RewriteToCompare(std::string_view Expected);
   void Write(std::string_view S) {
     // Called for every line: the common case, line ends kept and room in
     // the buffer, is a copy (of something: an empty view may hold no
@@ -63,8 +66,13 @@ public:
   void Abandon();
   /// The text collected by RewriteToMemory.
   std::string TakeText();
+  /// After Close: whether the text since RewriteToCompare was Expected.
+  bool Matched() const { return !Differs && Compared == Against.size(); }
 
   const std::string& FileName() const { return Name; }
+  /// Whether bytes have gone to the file since it was opened: after that, a
+  /// failure leaves a reader of the file with part of a result.
+  bool HasSent() const { return Sent; }
 
   tLineEnd LineEnd = tLineEnd::CrLf;
 
@@ -83,6 +91,11 @@ private:
   std::string Name;
   int Fd = -1;
   bool ToMemory = false;
+  bool Comparing = false;
+  std::string_view Against; ///< what RewriteToCompare expects
+  std::size_t Compared = 0; ///< the bytes of Against met so far
+  bool Differs = false;
+  bool Sent = false;
   bool PendingCr = false;     ///< Lf mode: a CR whose partner is not yet known
   std::size_t HeldBlanks = 0; ///< blanks of HoldBlanks not yet written
   std::unique_ptr<char[]> Buffer;

@@ -120,6 +120,26 @@ TEST(TrellinModes, EightJobsGiveTheBytesOfOne) {
   EXPECT_EQ(ReadFileBytes(Eight / "batch/unit1.BAK"), DemoSource);
 }
 
+TEST(TrellinModes, StreamedResultsComeInFileOrderWhateverTheJobs) {
+  const tTempTree Tree;
+  FillBatch(Tree);
+  std::vector<fs::path> Files;
+  for (const auto& Entry : fs::recursive_directory_iterator(Tree / "batch"))
+    if (Entry.is_regular_file())
+      Files.push_back(Entry.path());
+  std::sort(Files.begin(), Files.end());
+  std::vector<std::string> Args = {"--stdout", "-j", "8"};
+  std::string Expected;
+  for (const fs::path& File : Files) {
+    Args.push_back(File.string());
+    Args.push_back("gone.pas");
+    Expected += ReformatText(ReadFileBytes(File), {});
+  }
+  const tRunResult R = RunTrellin(Args, Tree.Root());
+  EXPECT_EQ(R.Status, 2);
+  EXPECT_TRUE(R.Out == Expected) << "the results differ or come out of order";
+}
+
 TEST(TrellinModes, ParallelMessagesComeInFileOrder) {
   const tTempTree Tree;
   std::vector<std::string> Args = {"-j", "8"};

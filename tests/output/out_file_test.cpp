@@ -63,6 +63,29 @@ TEST(OutFileTest, LineFeedModeJoinsEveryCrLfPairOnly) {
   }
 }
 
+TEST(OutFileTest, ComparingFindsEveryDifferenceAcrossBufferBoundaries) {
+  const std::string Text(3 * tOutFile::BufferSize + 17, 'x');
+  std::string Late = Text;
+  Late[2 * tOutFile::BufferSize + 5] = 'y';
+  struct {
+    std::string Expected;
+    bool Matched;
+  } const Cases[] = {
+      {Text, true},
+      {Late, false},
+      {Text.substr(0, Text.size() - 1), false}, // the result is longer
+      {Text + "x", false},                      // or shorter
+      {Text.substr(0, tOutFile::BufferSize), false},
+  };
+  for (const auto& C : Cases) {
+    tOutFile Out;
+    Out.RewriteToCompare(C.Expected);
+    Out.Write(Text);
+    Out.Close();
+    EXPECT_EQ(Out.Matched(), C.Matched) << C.Expected.size();
+  }
+}
+
 class OutFileOnDisk : public testing::Test {
 protected:
   void SetUp() override {
