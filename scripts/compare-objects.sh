@@ -36,20 +36,18 @@ code_listing() {
 
 # The bytes of every section that holds no code; code is in the disassembly.
 data_listing() {
-  objdump -s "$1" | tail -n +4 | awk -v codes="$(objdump -h "$1" | awk '
-      $1 ~ /^[0-9]+$/ { name = $2; next }
-      /CODE/ { printf "%s\n", name }')" '
-    BEGIN { n = split(codes, list, "\n"); for (i = 1; i <= n; i++) code[list[i]] = 1 }
-    /^Contents of section / { name = substr($0, 21); sub(/:$/, "", name); skip = (name in code) }
-    !skip'
+  objdump -h "$1" | awk '$1 ~ /^[0-9]+$/ { name = $2; next } /CODE/ { print name }' \
+    >"$scratch/code-sections" &&
+    objdump -s "$1" | tail -n +4 | awk '
+      FILENAME == ARGV[1] { code[$0] = 1; next }
+      /^Contents of section / { name = substr($0, 21); sub(/:$/, "", name); skip = (name in code) }
+      !skip' "$scratch/code-sections" -
 }
 
 # Contents first, so that the first difference names the code or data that
 # differs rather than a section size or file offset that follows from it.
 listing() {
-  code_listing "$1"
-  data_listing "$1"
-  objdump -t -r -h "$1" | tail -n +4
+  code_listing "$1" && data_listing "$1" && objdump -t -r -h "$1" | tail -n +4
 }
 
 # The listing with the ASCII capitals folded to small letters in the bytes of
@@ -97,7 +95,10 @@ fi
 status=0
 for o in $(objects "$a"); do
   cmp -s "$a/$o" "$b/$o" && continue
-  listing "$a/$o" >"$scratch/a" && listing "$b/$o" >"$scratch/b"
+  if ! listing "$a/$o" >"$scratch/a" || ! listing "$b/$o" >"$scratch/b"; then
+    echo "${o#./}: cannot list the object code"
+    exit 1
+  fi
   cmp -s "$scratch/a" "$scratch/b" && continue
   first_difference "${o#./}" "$scratch/a" "$scratch/b"
   fold_names "$scratch/a" >"$scratch/a.folded" && fold_names "$scratch/b" >"$scratch/b.folded"

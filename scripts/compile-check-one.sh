@@ -11,6 +11,8 @@
 # Prints one line: STATUS <tab> RELATIVE_PATH <tab> SLASHES <tab> DETAIL, where
 # SLASHES is 1 when the source holds a // comment, and STATUS is one of
 #   not-standalone      the source does not compile on its own
+#   no-object-code      it compiles to a unit file alone (types, constants
+#                       and generics), with no object code to compare
 #   moves-with-lines    its object code changes when its lines move
 #   format-failed       trellin refused the file
 #   no-longer-compiles  the result does not compile
@@ -63,7 +65,7 @@ first_error() { grep -a -m1 -E 'Error|Fatal' "$1/fpc.log"; }
 
 report() {
   printf '%s\t%s\t%s\t%s\n' "$1" "$rel" "$slashes" "${2:-}"
-  [ "$1" = same ] || [ "$1" = not-standalone ] && rm -rf "$work"
+  case $1 in same | not-standalone | no-object-code) rm -rf "$work" ;; esac
   exit 0
 }
 
@@ -72,6 +74,7 @@ has_line_comment "$src" && slashes=1
 mkdir -p "$work/source" "$work/result"
 cp "$src" "$work/source/$name"
 compile "$work/source" || report not-standalone
+[ -n "$(find "$work/source/out" -name '*.o')" ] || report no-object-code
 if [ "$mode" = find ]; then
   mkdir -p "$work/moved"
   move_lines "$src" >"$work/moved/$name"

@@ -8,8 +8,8 @@
 #   (no option)      check the files of tests/compile/standalone.txt
 #   --sample N       check N of them, spread evenly over the list
 #   --all            try every .pas, .pp, .dpr and .lpr file of the sources;
-#                    those that compile on their own, also with their lines
-#                    moved down by one, are checked
+#                    those that compile on their own to object code, also
+#                    with their lines moved down by one, are checked
 #   --update-list    with --all: write the files that compiled on their own
 #                    to tests/compile/standalone.txt
 #   --trellin PATH   the trellin to check (build/release/src/cli/trellin)
@@ -28,7 +28,7 @@ list="$root/tests/compile/standalone.txt"
 trellin="$root/build/release/src/cli/trellin"
 jobs=6 sample=0 all=0 update=0
 
-usage() { sed -n '7,16p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
+usage() { sed -n '/^# Usage:/,/^#$/p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
 while [ $# -gt 0 ]; do
   case $1 in
   --sample) sample=${2:?}; shift ;;
@@ -73,6 +73,7 @@ awk '{ print NR " " $0 }' "$work/candidates.txt" |
 label() {
   case $1 in
   moves-with-lines) echo "compiles, but the code moves with its lines" ;;
+  no-object-code) echo "compiles to no object code" ;;
   not-standalone) echo "listed, but does not compile standalone here" ;;
   same) echo "same object code" ;;
   letter-case) echo "same but for the letter case of names" ;;
@@ -93,11 +94,12 @@ echo "compile check with $trellin"
 printf '%-46s%7s %9s %12s\n' "" all "with //" "without //"
 row "files tried" 1
 if [ $all = 1 ]; then
-  shown=(moves-with-lines same letter-case different no-longer-compiles format-failed)
+  shown=(no-object-code moves-with-lines same letter-case different no-longer-compiles format-failed)
 else
-  shown=(not-standalone same letter-case different no-longer-compiles format-failed)
+  shown=(not-standalone no-object-code same letter-case different no-longer-compiles format-failed)
 fi
-row "compiled standalone" '$1 != "not-standalone" && $1 != "moves-with-lines"'
+checked='$1 != "not-standalone" && $1 != "no-object-code" && $1 != "moves-with-lines"'
+row "compiled standalone, checked" "$checked"
 for status in "${shown[@]}"; do
   row "$(label $status)" "\$1 == \"$status\""
 done
@@ -114,15 +116,18 @@ for status in "${shown[@]}"; do
     "$results" | LC_ALL=C sort)
   [ -n "$names" ] || continue
   printf '\n%s:\n%s\n' "$(label $status)" "$names"
-  [ $status = letter-case ] || [ $status = moves-with-lines ] || failed=1
+  case $status in
+  letter-case) ;;
+  no-object-code | moves-with-lines) [ $all = 1 ] || failed=1 ;;
+  *) failed=1 ;;
+  esac
 done
 
 if [ $update = 1 ]; then
   {
     echo "# Files of $sources that compile on their own with fpc $(fpc -iV),"
     echo "# relative to it; written by scripts/compile-check.sh --update-list."
-    awk -F'\t' '$1 != "not-standalone" && $1 != "moves-with-lines" { print $2 }' "$results" |
-      LC_ALL=C sort
+    awk -F'\t' "$checked"' { print $2 }' "$results" | LC_ALL=C sort
   } >"$list"
   echo "wrote $list"
 fi
