@@ -14,7 +14,7 @@
 #   no-object-code      it compiles to a unit file alone (types, constants
 #                       and generics), with no object code to compare
 #   moves-with-lines    its object code changes when its lines move
-#   format-failed       trellin refused the file
+#   format-failed       trellin refused the file, or hung
 #   no-longer-compiles  the result does not compile
 #   different           both compile, to other object code
 #   letter-case         the same object code but for the letter case of names
@@ -82,8 +82,14 @@ if [ "$mode" = find ]; then
   difference=$("$here/compare-objects.sh" "$work/source/out" "$work/moved/out") ||
     report moves-with-lines "$difference"
 fi
-"$trellin" --stdout --eol lf "$work/source/$name" >"$work/result/$name" 2>"$work/trellin.log" ||
-  report format-failed "$(head -c 200 "$work/trellin.log")"
+# The largest source takes trellin a tenth of a second; a minute is a hang.
+timeout 60 "$trellin" --stdout --eol lf "$work/source/$name" >"$work/result/$name" \
+  2>"$work/trellin.log"
+case $? in
+0) ;;
+124) report format-failed "trellin ran for more than a minute" ;;
+*) report format-failed "$(head -c 200 "$work/trellin.log")" ;;
+esac
 compile "$work/result" || report no-longer-compiles "$(first_error "$work/result")"
 difference=$("$here/compare-objects.sh" "$work/source/out" "$work/result/out")
 case $? in

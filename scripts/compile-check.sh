@@ -79,7 +79,7 @@ label() {
   letter-case) echo "same but for the letter case of names" ;;
   different) echo "different object code" ;;
   no-longer-compiles) echo "result no longer compiles" ;;
-  format-failed) echo "trellin refused the file" ;;
+  format-failed) echo "trellin refused the file or hung" ;;
   esac
 }
 
