@@ -4,13 +4,14 @@
 # the same options in a directory of its own, and compares the object code.
 # Usage: compile-check-one.sh find|check TRELLIN WORKDIR SOURCE_ROOT RELATIVE_PATH
 # "find" first makes sure that the file is standalone: it compiles on its own,
-# and a copy whose lines all moved down by one compiles to the same object
-# code.  A unit whose moved copy makes fpc compile other units again (the
-# checksum of a unit holds source positions, and installed units that use it
-# in a cycle are compiled anew) is not standalone.
+# no installed unit uses it in a cycle (the checksum of a unit holds the
+# spelling of its names, and a unit that trellin changes would make fpc
+# compile those installed units anew), and a copy whose lines all moved down
+# by one compiles to the same object code.
 # Prints one line: STATUS <tab> RELATIVE_PATH <tab> SLASHES <tab> DETAIL, where
 # SLASHES is 1 when the source holds a // comment, and STATUS is one of
 #   not-standalone      the source does not compile on its own
+#   in-unit-cycle       an installed unit uses it in a cycle
 #   no-object-code      it compiles to a unit file alone (types, constants
 #                       and generics), with no object code to compare
 #   moves-with-lines    its object code changes when its lines move
@@ -46,9 +47,10 @@ has_line_comment() {
 
 # Compiles DIR/NAME into DIR/out with the installed fpc and its own
 # configuration; the include files come from the source's own directory.
+# The log tells which units depend on which (-vu).
 compile() {
   mkdir -p "$1/out"
-  (cd "$1" && timeout 120 fpc -Cn -FE"$1/out" -FU"$1/out" -Fi"$(dirname "$src")" "$name") \
+  (cd "$1" && timeout 120 fpc -Cn -vu -FE"$1/out" -FU"$1/out" -Fi"$(dirname "$src")" "$name") \
     >"$1/fpc.log" 2>&1
 }
 
@@ -61,11 +63,19 @@ move_lines() {
   tail -c +$((bom + 1)) "$1"
 }
 
-first_error() { grep -a -m1 -E 'Error|Fatal' "$1/fpc.log"; }
+first_error() { grep -a -m1 -E '(Error|Fatal):' "$1/fpc.log"; }
+
+# The first installed unit that the compile found depending on this one.
+cycle_partner() {
+  local unit
+  unit=$(basename "${name%.*}" | tr '[:lower:]' '[:upper:]')
+  grep -a -E "Adding dependency: [^ ]+ depends on $unit\$" "$1/fpc.log" |
+    awk -v unit="$unit" '$(NF - 3) != unit { print $(NF - 3); exit }'
+}
 
 report() {
   printf '%s\t%s\t%s\t%s\n' "$1" "$rel" "$slashes" "${2:-}"
-  case $1 in same | not-standalone | no-object-code) rm -rf "$work" ;; esac
+  case $1 in same | not-standalone | no-object-code | in-unit-cycle) rm -rf "$work" ;; esac
   exit 0
 }
 
@@ -76,6 +86,8 @@ cp "$src" "$work/source/$name"
 compile "$work/source" || report not-standalone
 [ -n "$(find "$work/source/out" -name '*.o')" ] || report no-object-code
 if [ "$mode" = find ]; then
+  partner=$(cycle_partner "$work/source")
+  [ -z "$partner" ] || report in-unit-cycle "used by $partner"
   mkdir -p "$work/moved"
   move_lines "$src" >"$work/moved/$name"
   compile "$work/moved" || report not-standalone "lines moved: $(first_error "$work/moved")"

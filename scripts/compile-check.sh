@@ -8,8 +8,9 @@
 #   (no option)      check the files of tests/compile/standalone.txt
 #   --sample N       check N of them, spread evenly over the list
 #   --all            try every .pas, .pp, .dpr and .lpr file of the sources;
-#                    those that compile on their own to object code, also
-#                    with their lines moved down by one, are checked
+#                    those that compile on their own to object code, are in
+#                    no cycle with installed units, and compile to the same
+#                    code with their lines moved down by one are checked
 #   --update-list    with --all: write the files that compiled on their own
 #                    to tests/compile/standalone.txt
 #   --trellin PATH   the trellin to check (build/release/src/cli/trellin)
@@ -74,6 +75,7 @@ label() {
   case $1 in
   moves-with-lines) echo "compiles, but the code moves with its lines" ;;
   no-object-code) echo "compiles to no object code" ;;
+  in-unit-cycle) echo "compiles, but installed units use it in a cycle" ;;
   not-standalone) echo "listed, but does not compile standalone here" ;;
   same) echo "same object code" ;;
   letter-case) echo "same but for the letter case of names" ;;
@@ -94,11 +96,12 @@ echo "compile check with $trellin"
 printf '%-46s%7s %9s %12s\n' "" all "with //" "without //"
 row "files tried" 1
 if [ $all = 1 ]; then
-  shown=(no-object-code moves-with-lines same letter-case different no-longer-compiles format-failed)
+  shown=(no-object-code in-unit-cycle moves-with-lines same letter-case different no-longer-compiles format-failed)
 else
   shown=(not-standalone no-object-code same letter-case different no-longer-compiles format-failed)
 fi
-checked='$1 != "not-standalone" && $1 != "no-object-code" && $1 != "moves-with-lines"'
+checked='$1 != "not-standalone" && $1 != "no-object-code" && $1 != "in-unit-cycle" &&
+  $1 != "moves-with-lines"'
 row "compiled standalone, checked" "$checked"
 for status in "${shown[@]}"; do
   row "$(label $status)" "\$1 == \"$status\""
@@ -118,7 +121,7 @@ for status in "${shown[@]}"; do
   printf '\n%s:\n%s\n' "$(label $status)" "$names"
   case $status in
   letter-case) ;;
-  no-object-code | moves-with-lines) [ $all = 1 ] || failed=1 ;;
+  no-object-code | in-unit-cycle | moves-with-lines) [ $all = 1 ] || failed=1 ;;
   *) failed=1 ;;
   esac
 done
