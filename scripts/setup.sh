@@ -10,6 +10,10 @@ packages=(
   libgtest-dev googletest
   qt6-base-dev fonts-dejavu-core
   fpc-source-3.2.2
+  # the compile check: fpc with the units that tests/compile/standalone.txt
+  # was found with, and objdump
+  fp-compiler-3.2.2 binutils fp-units-rtl-3.2.2 fp-units-base-3.2.2 fp-units-fcl-3.2.2
+  fp-units-db-3.2.2 fp-units-math-3.2.2 fp-units-misc-3.2.2 fp-units-net-3.2.2
   clang-14 libclang-rt-14-dev
 )
 
