@@ -308,6 +308,9 @@ private:
   void CloseAsmStatement();
   /// Writes where a BEGIN goes: indented on an empty line, else after a blank.
   void PlaceBegin();
+  /// Tells whether a compiler directive is among the comments of the
+  /// current token.
+  bool CommentsHoldDirective() const;
   /// Writes the END of one loop block inserted around a CASE, its remark and
   /// ";", and ends the line; returns what it closed, as WriteOwedRemark does.
   std::uint8_t WriteInsertedLoopEnd();

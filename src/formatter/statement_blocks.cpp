@@ -40,6 +40,14 @@ void oFormater::FormatBegin() {
                                                                                           : rwIf);
 }
 
+bool oFormater::CommentsHoldDirective() const {
+  const tComment* Last = Tokens.CommentsOf(CurTok);
+  for (const tComment* C = Last; C; C = C->Next == Last ? nullptr : C->Next)
+    if (C->Text.starts_with("{$") || C->Text.starts_with("(*$"))
+      return true;
+  return false;
+}
+
 void oFormater::FormatCase() {
   InIf = false;
   BlockStack.Push(rwCase);
@@ -61,13 +69,27 @@ void oFormater::FormatElse() {
     }
     WriteIndent();
   }
-  EmitToken();
-  if (PeekWordIn(1, CodeSet({rwBegin})))
-    return;
   // Only the CASE's own ELSE follows a ";"; any other belongs to an IF.
-  if (BlockStack.Top() == rwCase && PeekSymbolIn(-1, CodeSet({sySemicolon}))) {
+  const bool InsertsBegin = !PeekWordIn(1, CodeSet({rwBegin})) && BlockStack.Top() == rwCase &&
+                            PeekSymbolIn(-1, CodeSet({sySemicolon}));
+  // A directive after the ELSE may open a conditional region: the inserted
+  // BEGIN goes before it, or it would belong to one branch of it only.
+  const bool BeginFirst = InsertsBegin && CommentsHoldDirective();
+  if (BeginFirst) {
+    WriteToken(SpacingOf(FirstTok[CurTok - 1]));
     PlaceBegin();
     WriteText(ReservedText(rwBegin));
+    EmitComments();
+  } else {
+    EmitToken();
+  }
+  if (PeekWordIn(1, CodeSet({rwBegin})))
+    return;
+  if (InsertsBegin) {
+    if (!BeginFirst) {
+      PlaceBegin();
+      WriteText(ReservedText(rwBegin));
+    }
     BlockStack.Push(rwElse);
     ++BlockDepth;
     if constexpr (MarkInserted)
