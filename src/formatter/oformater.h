@@ -308,12 +308,13 @@ private:
   void CloseAsmStatement();
   /// Writes where a BEGIN goes: indented on an empty line, else after a blank.
   void PlaceBegin();
-  /// Tells whether a compiler directive is among the comments of the
-  /// current token.
-  bool CommentsHoldDirective() const;
+  /// Tells whether a compiler directive is among the comments of the token
+  /// at Pos.
+  bool CommentsHoldDirective(std::int32_t Pos) const;
   /// Writes the END of one loop block inserted around a CASE, its remark and
-  /// ";", and ends the line; returns what it closed, as WriteOwedRemark does.
-  std::uint8_t WriteInsertedLoopEnd();
+  /// ";", and with EndLine ends the line; returns what it closed, as
+  /// WriteOwedRemark does.
+  std::uint8_t WriteInsertedLoopEnd(bool EndLine = true);
   /// Writes the word END of a loop block inserted around a CASE.
   void WriteLoopEnd();
   /// Writes the remark that the END of a block Code owes; returns the word

@@ -40,8 +40,8 @@ void oFormater::FormatBegin() {
                                                                                           : rwIf);
 }
 
-bool oFormater::CommentsHoldDirective() const {
-  const tComment* Last = Tokens.CommentsOf(CurTok);
+bool oFormater::CommentsHoldDirective(std::int32_t Pos) const {
+  const tComment* Last = Tokens.CommentsOf(Pos);
   for (const tComment* C = Last; C; C = C->Next == Last ? nullptr : C->Next)
     if (C->Text.starts_with("{$") || C->Text.starts_with("(*$"))
       return true;
@@ -74,7 +74,7 @@ void oFormater::FormatElse() {
                             PeekSymbolIn(-1, CodeSet({sySemicolon}));
   // A directive after the ELSE may open a conditional region: the inserted
   // BEGIN goes before it, or it would belong to one branch of it only.
-  const bool BeginFirst = InsertsBegin && CommentsHoldDirective();
+  const bool BeginFirst = InsertsBegin && CommentsHoldDirective(CurTok);
   if (BeginFirst) {
     WriteToken(SpacingOf(FirstTok[CurTok - 1]));
     PlaceBegin();
@@ -204,13 +204,14 @@ void oFormater::CloseBlock() {
 
 // Each inserted END is written as the END a later run reads in its place,
 // with the remark that END owes and its ";".
-std::uint8_t oFormater::WriteInsertedLoopEnd() {
+std::uint8_t oFormater::WriteInsertedLoopEnd(bool EndLine) {
   WriteLoopEnd();
   const std::uint8_t Closed = WriteOwedRemark(rwBegin);
   WriteText(";");
   if constexpr (MarkInserted)
     WriteText(" {<end>}");
-  NewLine();
+  if (EndLine)
+    NewLine();
   return Closed;
 }
 
@@ -298,15 +299,34 @@ void oFormater::CloseStatement(std::uint8_t Code) {
   }
   if (Code == rwCase) {
     WriteWordRemark(rwCase);
-    CopySemicolonAndEndLine();
     // This END closes the loop blocks inserted around the CASE as well, and
     // nothing else: whatever else lies below the CASE stays open.
-    if (BlockStack.Top() != rwDo)
+    if (BlockStack.Top() != rwDo) {
+      CopySemicolonAndEndLine();
       return;
+    }
+    // A directive after the ";" may open a conditional region: the inserted
+    // ENDs go before it, or they would belong to one branch of it only.
+    const bool EndsFirst =
+        PeekSymbolIn(1, CodeSet({sySemicolon})) && CommentsHoldDirective(CurTok + 1);
+    if (EndsFirst) {
+      NextToken();
+      LoadToken();
+      WriteToken(SpacingOf(FirstTok[CurTok - 1]));
+      NewLine();
+    } else {
+      CopySemicolonAndEndLine();
+    }
     std::uint8_t Closed = rwBegin;
     while (BlockStack.Top() == rwDo) {
       BlockStack.Pop();
-      Closed = WriteInsertedLoopEnd();
+      // The directive then hangs on the last END's ";", as a later run reads it.
+      const bool HoldsDirective = EndsFirst && BlockStack.Top() != rwDo;
+      Closed = WriteInsertedLoopEnd(!HoldsDirective);
+    }
+    if (EndsFirst) {
+      EmitComments();
+      NewLine();
     }
     SeparateAfterEnd(Closed);
     return;
