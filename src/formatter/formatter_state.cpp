@@ -135,6 +135,15 @@ oFormater::tSpacing oFormater::SpacingOf(const tToken& T) const {
   return {Before, true};
 }
 
+bool oFormater::ContinuesControlString(std::uint8_t Kind) const {
+  const tToken* T = PeekToken(0);
+  const tToken* Letter = PeekToken(-1);
+  if (Kind != tkLiteral || !T || !Letter || !PeekSymbolIn(-2, CodeSet({syCaret})))
+    return false;
+  const std::string_view Text = Tokens.GetText(*T);
+  return Tokens.GetText(*Letter).size() == 1 && (Text.front() == '#' || Text.front() == '\'');
+}
+
 void oFormater::EmitToken() {
   // Most tokens have no blanks of their own and no comments: that path
   // calls nothing but the rare growing of the line. The position is tested

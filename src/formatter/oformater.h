@@ -214,9 +214,13 @@ private:
   void Separate() { Separate(TokKind); }
   /// Separate for a token of kind Kind that is not loaded.
   void Separate(std::uint8_t Kind) {
-    if (IsWordKind(PrevKind) && IsWordKind(Kind))
+    if (IsWordKind(PrevKind) && IsWordKind(Kind) && !ContinuesControlString(Kind))
       Blank();
   }
+  /// Tells whether the current token, of kind Kind, continues a string that
+  /// a control character began: ^M#10 and ^G'x' are one string each to a
+  /// compiler, which a blank would cut in two.
+  bool ContinuesControlString(std::uint8_t Kind) const;
   static std::string Blanks(unsigned n);
   /// Writes Blanks(n) without building the string.
   void WriteBlanks(unsigned n);
@@ -251,7 +255,8 @@ private:
   /// Writes Text, of a token of kind Kind, with Spacing and the blank that
   /// keeps it from joining the line's last lexeme.
   void WriteTokenText(std::uint8_t Kind, std::string_view Text, tSpacing Spacing) {
-    const bool BlankBefore = Spacing.Before || WouldJoin(LastChar, PrevKind, Text);
+    const bool BlankBefore =
+        Spacing.Before || (WouldJoin(LastChar, PrevKind, Text) && !ContinuesControlString(Kind));
     PrevKind = Kind;
     WriteSpaced(BlankBefore, Text, Spacing.After);
   }
