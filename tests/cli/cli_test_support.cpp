@@ -66,4 +66,15 @@ tRunResult RunProgram(const std::string& Exe, const std::vector<std::string>& Ar
   return R;
 }
 
+std::vector<std::filesystem::path> SmallRtlSources() {
+  const std::filesystem::path Fpc = "/usr/share/fpcsrc/3.2.2/rtl/inc";
+  std::vector<std::filesystem::path> Sources;
+  if (std::filesystem::is_directory(Fpc))
+    for (const auto& Entry : std::filesystem::directory_iterator(Fpc))
+      if (Entry.path().extension() == ".pp" && Entry.file_size() < 60000)
+        Sources.push_back(Entry.path());
+  std::sort(Sources.begin(), Sources.end());
+  return Sources;
+}
+
 } // namespace trellin::test

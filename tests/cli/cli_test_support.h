@@ -42,6 +42,10 @@ struct tRunResult {
 tRunResult RunProgram(const std::string& Exe, const std::vector<std::string>& Args,
                       const std::filesystem::path& Cwd, const std::string& Input = "");
 
+/// The .pp files of the fpc sources' rtl/inc below 60 KB, sorted by name:
+/// real Pascal of varied shapes for batches of files.
+std::vector<std::filesystem::path> SmallRtlSources();
+
 /// The shipped trellin.
 inline tRunResult RunTrellin(const std::vector<std::string>& Args, const std::filesystem::path& Cwd,
                              const std::string& Input = "") {

@@ -121,13 +121,7 @@ TEST(TrellinDiff, ColoursOnATerminalOrWhenAsked) {
 
 /// Real Pascal sources with LF line ends, in three directories.
 void FillLfBatch(const tTempTree& Tree) {
-  const fs::path Fpc = "/usr/share/fpcsrc/3.2.2/rtl/inc";
-  std::vector<fs::path> Sources;
-  if (fs::is_directory(Fpc))
-    for (const auto& Entry : fs::directory_iterator(Fpc))
-      if (Entry.path().extension() == ".pp" && Entry.file_size() < 60000)
-        Sources.push_back(Entry.path());
-  std::sort(Sources.begin(), Sources.end());
+  const std::vector<fs::path> Sources = SmallRtlSources();
   int Taken = 0;
   for (const fs::path& Source : Sources) {
     const std::string Text = ReadFileBytes(Source);

@@ -90,13 +90,7 @@ TEST(TrellinModes, VerifyRefusesAResultThatLostAToken) {
 
 /// Real Pascal sources of varied shapes, plus two files that share a backup.
 void FillBatch(const tTempTree& Tree) {
-  const fs::path Fpc = "/usr/share/fpcsrc/3.2.2/rtl/inc";
-  std::vector<fs::path> Sources;
-  if (fs::is_directory(Fpc))
-    for (const auto& Entry : fs::directory_iterator(Fpc))
-      if (Entry.path().extension() == ".pp" && Entry.file_size() < 60000)
-        Sources.push_back(Entry.path());
-  std::sort(Sources.begin(), Sources.end());
+  std::vector<fs::path> Sources = SmallRtlSources();
   Sources.resize(std::min<std::size_t>(Sources.size(), 24));
   for (std::size_t I = 0; I < Sources.size(); ++I)
     Tree.Write("batch/d" + std::to_string(I % 3) + "/" + Sources[I].filename().string(),
