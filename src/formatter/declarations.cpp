@@ -222,11 +222,13 @@ void oFormater::WriteConstValue() {
       return;
     const tToken& T = *Cur();
     TrackDepth(T, Depth);
-    if (BreaksBefore(Column, T))
+    // After a line comment the value goes on where a wrapped line would.
+    if (LineClosed || BreaksBefore(Column, T))
       BreakConstLine();
     EmitNextLoaded(T);
-    // The plain run writes straight into the line, which may be closed.
-    if (!LineClosed)
+    // The plain run writes straight into the line, which may be closed; a
+    // value that T closed has nothing left for it.
+    if (!LineClosed && Depth > 0)
       CopyPlainConstRun(Depth);
   } while (Depth > 0);
   CopyUntilSymbol(sySemicolon);

@@ -76,7 +76,8 @@ void oFormater::NewLine() {
 }
 
 void oFormater::EndLineIfAny() {
-  if (Column > 0)
+  // A closed line ends even where its column wrapped to 0.
+  if (Column > 0 || LineClosed)
     NewLine();
 }
 
