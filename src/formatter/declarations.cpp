@@ -227,8 +227,9 @@ void oFormater::WriteConstValue() {
       BreakConstLine();
     EmitNextLoaded(T);
     // The plain run writes straight into the line, which may be closed; a
-    // value that T closed has nothing left for it.
-    if (!LineClosed && Depth > 0)
+    // value that T closed has nothing left for it, and what a stray run
+    // touched is written here, where the touch is seen.
+    if (!LineClosed && Depth > 0 && !(T.Kind == tkLiteral && (T.Code & stAfter) != 0))
       CopyPlainConstRun(Depth);
   } while (Depth > 0);
   CopyUntilSymbol(sySemicolon);

@@ -127,6 +127,17 @@ void oFormater::DecClamp(std::uint8_t& Counter) {
     --Counter;
 }
 
+bool oFormater::StrayTouchesLast(std::uint8_t Kind) const {
+  // A line end, a comment or a rule's blank written since keeps them apart.
+  if (LastChar == 0 || AfterBlank)
+    return false;
+  const tToken* T = Cur();
+  const tToken* Prev = PeekToken(-1);
+  return (Kind == tkLiteral && T != nullptr && (T->Code & stBefore) != 0) ||
+         (PrevKind == tkLiteral && Prev != nullptr && Prev->Kind == tkLiteral &&
+          (Prev->Code & stAfter) != 0);
+}
+
 oFormater::tSpacing oFormater::SpacingOf(const tToken& T) const {
   if (!IsSpaced(TokKind, T, Section == 0 ? SpacedStatementSymbols : SpacedSymbols))
     return {};
