@@ -180,7 +180,8 @@ void oFormater::FormatEnumList() {
   do {
     if (!NextToken())
       return;
-    if (Column > EnumWrapColumn && !Cur()->IsSymbolIn(EnumNoBreak)) {
+    // After a line comment the list goes on where a wrapped line would.
+    if (LineClosed || (Column > EnumWrapColumn && !Cur()->IsSymbolIn(EnumNoBreak))) {
       EndLineIfAny();
       AlignToTab(3);
     }

@@ -62,8 +62,13 @@ void oFormater::FlushLine() {
 
 void oFormater::WriteOnNextLine(std::string_view S, bool BlankAfter) {
   // Blanks too start the new line: the rules that align count the columns
-  // they write, and a blank left on the closed line would trail it.
-  const unsigned Indent = 2u * IndentLevel();
+  // they write, and a blank left on the closed line would trail it. The
+  // rules that lay out declarations and fields indent their lines by
+  // themselves, beyond the level: the text goes on at the closed line's
+  // indentation there.
+  const std::string_view Closed = LineText.Line();
+  const unsigned Indent = std::max<std::size_t>(
+      2u * IndentLevel(), std::min(Closed.find_first_not_of(' '), Closed.size()));
   NewLine();
   WriteBlanks(Indent);
   WriteSpaced(false, S, BlankAfter);
