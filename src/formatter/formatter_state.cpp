@@ -133,14 +133,17 @@ void oFormater::DecClamp(std::uint8_t& Counter) {
 }
 
 bool oFormater::StrayTouchesLast(std::uint8_t Kind) const {
-  // A line end, a comment or a rule's blank written since keeps them apart.
-  if (LastChar == 0 || AfterBlank)
+  // A line end, a comment, a rule's blank or a word a rule wrote since
+  // (the line then ends otherwise than the token before) keeps them apart.
+  const tToken* Prev = PeekToken(-1);
+  if (LastChar == 0 || AfterBlank || Prev == nullptr)
+    return false;
+  const std::string_view PrevText = Tokens.GetText(*Prev);
+  if (PrevText.empty() || FoldChar(PrevText.back()) != FoldChar(LastChar))
     return false;
   const tToken* T = Cur();
-  const tToken* Prev = PeekToken(-1);
   return (Kind == tkLiteral && T != nullptr && (T->Code & stBefore) != 0) ||
-         (PrevKind == tkLiteral && Prev != nullptr && Prev->Kind == tkLiteral &&
-          (Prev->Code & stAfter) != 0);
+         (PrevKind == tkLiteral && Prev->Kind == tkLiteral && (Prev->Code & stAfter) != 0);
 }
 
 oFormater::tSpacing oFormater::SpacingOf(const tToken& T) const {
