@@ -180,7 +180,8 @@ void oFormater::FormatEnumList() {
   do {
     if (!NextToken())
       return;
-    if (Column > EnumWrapColumn && !Cur()->IsSymbolIn(EnumNoBreak)) {
+    // After a line comment the list goes on where a wrapped line would.
+    if (LineClosed || (Column > EnumWrapColumn && !Cur()->IsSymbolIn(EnumNoBreak))) {
       EndLineIfAny();
       AlignToTab(3);
     }
@@ -222,11 +223,14 @@ void oFormater::WriteConstValue() {
       return;
     const tToken& T = *Cur();
     TrackDepth(T, Depth);
-    if (BreaksBefore(Column, T))
+    // After a line comment the value goes on where a wrapped line would.
+    if (LineClosed || BreaksBefore(Column, T))
       BreakConstLine();
     EmitNextLoaded(T);
-    // The plain run writes straight into the line, which may be closed.
-    if (!LineClosed)
+    // The plain run writes straight into the line, which may be closed; a
+    // value that T closed has nothing left for it, and what a stray run
+    // touched is written here, where the touch is seen.
+    if (!LineClosed && Depth > 0 && !(T.Kind == tkLiteral && (T.Code & stAfter) != 0))
       CopyPlainConstRun(Depth);
   } while (Depth > 0);
   CopyUntilSymbol(sySemicolon);

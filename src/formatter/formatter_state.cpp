@@ -62,8 +62,13 @@ void oFormater::FlushLine() {
 
 void oFormater::WriteOnNextLine(std::string_view S, bool BlankAfter) {
   // Blanks too start the new line: the rules that align count the columns
-  // they write, and a blank left on the closed line would trail it.
-  const unsigned Indent = 2u * IndentLevel();
+  // they write, and a blank left on the closed line would trail it. The
+  // rules that lay out declarations and fields indent their lines by
+  // themselves, beyond the level: the text goes on at the closed line's
+  // indentation there.
+  const std::string_view Closed = LineText.Line();
+  const unsigned Indent = std::max<std::size_t>(
+      2u * IndentLevel(), std::min(Closed.find_first_not_of(' '), Closed.size()));
   NewLine();
   WriteBlanks(Indent);
   WriteSpaced(false, S, BlankAfter);
@@ -76,7 +81,8 @@ void oFormater::NewLine() {
 }
 
 void oFormater::EndLineIfAny() {
-  if (Column > 0)
+  // A closed line ends even where its column wrapped to 0.
+  if (Column > 0 || LineClosed)
     NewLine();
 }
 
@@ -124,6 +130,20 @@ void oFormater::WriteWordRemark(std::uint8_t Code) {
 void oFormater::DecClamp(std::uint8_t& Counter) {
   if (Counter > 0)
     --Counter;
+}
+
+bool oFormater::StrayTouchesLast(std::uint8_t Kind) const {
+  // A line end, a comment, a rule's blank or a word a rule wrote since
+  // (the line then ends otherwise than the token before) keeps them apart.
+  const tToken* Prev = PeekToken(-1);
+  if (LastChar == 0 || AfterBlank || Prev == nullptr)
+    return false;
+  const std::string_view PrevText = Tokens.GetText(*Prev);
+  if (PrevText.empty() || FoldChar(PrevText.back()) != FoldChar(LastChar))
+    return false;
+  const tToken* T = Cur();
+  return (Kind == tkLiteral && T != nullptr && (T->Code & stBefore) != 0) ||
+         (PrevKind == tkLiteral && Prev->Kind == tkLiteral && (Prev->Code & stAfter) != 0);
 }
 
 oFormater::tSpacing oFormater::SpacingOf(const tToken& T) const {

@@ -214,7 +214,8 @@ private:
   void Separate() { Separate(TokKind); }
   /// Separate for a token of kind Kind that is not loaded.
   void Separate(std::uint8_t Kind) {
-    if (IsWordKind(PrevKind) && IsWordKind(Kind) && !ContinuesControlString(Kind))
+    if (IsWordKind(PrevKind) && IsWordKind(Kind) && !ContinuesControlString(Kind) &&
+        !TouchesStray(Kind))
       Blank();
   }
   /// Tells whether the current token, of kind Kind, continues a string that
@@ -255,11 +256,23 @@ private:
   /// Writes Text, of a token of kind Kind, with Spacing and the blank that
   /// keeps it from joining the line's last lexeme.
   void WriteTokenText(std::uint8_t Kind, std::string_view Text, tSpacing Spacing) {
-    const bool BlankBefore =
+    bool BlankBefore =
         Spacing.Before || (WouldJoin(LastChar, PrevKind, Text) && !ContinuesControlString(Kind));
+    // Only a blank about to be written can part a stray run from what it
+    // touched, so the rare test waits for one.
+    if (BlankBefore && TouchesStray(Kind)) [[unlikely]]
+      BlankBefore = false;
     PrevKind = Kind;
     WriteSpaced(BlankBefore, Text, Spacing.After);
   }
+  /// Whether the token at CurTok, of kind Kind, and the last one written
+  /// are a stray run and its neighbour that touched in the source, with
+  /// nothing written between them since. Strays are literals: other tokens
+  /// are told apart without reading the list.
+  bool TouchesStray(std::uint8_t Kind) const {
+    return (Kind == tkLiteral || PrevKind == tkLiteral) && StrayTouchesLast(Kind);
+  }
+  bool StrayTouchesLast(std::uint8_t Kind) const;
   /// LoadToken and EmitToken for T, the token at CurTok, in one step. A
   /// token without blanks of its own or comments, the common one, goes from
   /// the list to the line without passing through TokText. Inline, for the

@@ -56,8 +56,10 @@ const std::array<tPlainText, 256 * CodedKinds> CodedPlainTexts = [] {
 }();
 
 void tPlainTexts::Learn(std::uint32_t Entry, std::string_view Text) {
-  // Names and literals are never spaced, nor parentheses.
-  Entries[Entry] = Record(Text, ConstWrapColumn, 0);
+  // Names and literals are never spaced, nor parentheses. A stray run is
+  // handed back: whether it touched its neighbours is its token's, not
+  // its text's.
+  Entries[Entry] = IsStrayRun(Text) ? Record({}, 0, 0) : Record(Text, ConstWrapColumn, 0);
 }
 
 } // namespace trellin

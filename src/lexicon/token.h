@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 #include <type_traits>
 
 #include "lexicon/word_tables.h"
@@ -20,6 +21,23 @@ enum TokenKind : std::uint8_t {
   tkSymbol = 4,     ///< Code is a SymbolCode
   tkIdentifier = 5, ///< Entry is the dictionary entry of its text
   tkLiteral = 6,    ///< number, string or character constant; Entry as above
+};
+
+/// The characters that make up stray runs: they start no lexeme, save "%"
+/// and "&" before the digits or name that they begin.
+constexpr std::string_view StrayRunChars = "!?\\|~\"`}%&";
+
+/// Whether Text, a literal's, is a stray run.
+constexpr bool IsStrayRun(std::string_view Text) {
+  return !Text.empty() && Text.find_first_not_of(StrayRunChars) == std::string_view::npos;
+}
+
+/// The Code of a literal token for a stray run: whether the run touched the
+/// lexeme or comment before it and the one after it in the source. Other
+/// literals leave their Code at 0.
+enum StrayTouch : std::uint8_t {
+  stBefore = 1,
+  stAfter = 2,
 };
 
 /// Two tokens of these kinds in a row need a blank between them.

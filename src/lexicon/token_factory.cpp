@@ -60,8 +60,9 @@ void AddStringToken(std::string_view Text, tTokenList& List) {
     AppendText(Text, tkLiteral, List);
 }
 
-void AddStrayToken(std::string_view Text, tTokenList& List) {
+void AddStrayToken(std::string_view Text, std::uint8_t Touches, tTokenList& List) {
   AppendText(Text, tkLiteral, List);
+  List.Last()->Code = Touches;
 }
 
 } // namespace trellin

@@ -137,6 +137,8 @@ bool tTokenList::JoinLiteral(std::string_view Piece) {
   if (HasOwnLineAfter(Ring, Growing ? JoinedUpTo : nullptr))
     return false;
   P->Entry = Dictionary.Extend(P->Entry, Piece);
+  // A stray run joined onto no longer ends where it touched what followed.
+  P->Code &= ~stAfter;
   JoinedUpTo = Ring;
   AimAppends();
   return true;

@@ -112,7 +112,7 @@ void oPParser::DoString(std::string_view Text) {
 }
 
 void oPParser::DoStray(std::string_view Text) {
-  AddStrayToken(Text, Tokens);
+  AddStrayToken(Text, StrayTouches, Tokens);
   ReportReading();
 }
 

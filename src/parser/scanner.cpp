@@ -11,6 +11,7 @@
 #endif
 
 #include "lexicon/ascii_fold.h"
+#include "lexicon/token.h"
 
 namespace trellin {
 
@@ -33,9 +34,8 @@ constexpr bool IsWordChar(char Up) {
 
 // Characters that start no lexeme and are no layout: kept as written, in
 // runs, so that no character of the source is lost.
-constexpr std::string_view StrayStarts = "!?\\|~\"`}";
 constexpr bool IsStray(char Ch) {
-  return StrayStarts.find(Ch) != StrayStarts.npos || Ch == '%' || Ch == '&';
+  return StrayRunChars.find(Ch) != StrayRunChars.npos;
 }
 
 // Whether Next, as PeekPlain gives it, ends the digits of a number for
@@ -715,7 +715,26 @@ void oParser::ScanPrefixed(char First) {
 void oParser::ScanStray(char First) {
   Lexeme.assign(1, First);
   ReadRun(StrayChars);
+  StrayTouches = TouchesOfStray();
   DoStray(Lexeme);
+}
+
+// Strays are rare, so the run's neighbours are read from the held text
+// instead of being tracked for every lexeme. A run that is not found there
+// as it was read counts as touching nothing: blanks keep it apart.
+std::uint8_t oParser::TouchesOfStray() const {
+  const std::string_view Held = HeldText();
+  const std::int64_t End = NextPosition();
+  const std::int64_t Start = End - static_cast<std::int64_t>(Lexeme.size());
+  if (Start < 0 || End > static_cast<std::int64_t>(Held.size()) ||
+      Held.substr(static_cast<std::size_t>(Start), Lexeme.size()) != Lexeme)
+    return 0;
+  const auto Touches = [Held](std::int64_t At) {
+    return At >= 0 && At < static_cast<std::int64_t>(Held.size()) &&
+           static_cast<unsigned char>(Held[static_cast<std::size_t>(At)]) > ' ';
+  };
+  return static_cast<std::uint8_t>((Touches(Start - 1) ? stBefore : 0) |
+                                   (Touches(End) ? stAfter : 0));
 }
 
 void oParser::ScanQuoted() {

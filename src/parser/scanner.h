@@ -50,6 +50,8 @@ protected:
 
   /// Offset of the first character of the word that DoWord is handling.
   std::int32_t WordStart = 0;
+  /// The StrayTouch bits of the run that DoStray is handling.
+  std::uint8_t StrayTouches = 0;
 
 private:
   // The lexeme being collected; reused so that scanning allocates nothing
@@ -106,6 +108,9 @@ private:
   /// A "%" or "&": a binary or octal number, an escaped name, or a stray.
   void ScanPrefixed(char First);
   void ScanStray(char First);
+  /// The StrayTouch bits of the stray run in Lexeme, which ends where
+  /// GetChar goes on.
+  std::uint8_t TouchesOfStray() const;
   void ScanCharCode();
   /// Raises ":", ">", "<" or "." alone or joined with the next character.
   void ScanPairSymbol(char First);

@@ -171,6 +171,11 @@ public:
   /// The file offset of the next byte to read. Kept as IndexBase + Index, so
   /// that a step or a take moves Index alone.
   std::int32_t Position() const { return IndexBase + Index; }
+  /// The file offset of the next character GetChar delivers: Position less
+  /// the characters given back.
+  std::int32_t NextPosition() const {
+    return Position() - static_cast<std::int32_t>(PushBack.size());
+  }
   std::int32_t FileSize = 0;
   std::int16_t OpenResult = 0;
   std::int32_t Lines = 0;

@@ -22,10 +22,6 @@ const std::set<std::string> Unsettled = {
     // makes IS the module's name; a remark naming a reserved word that no END
     // closes is kept when read back, so each run adds one more.
     "packages/fcl-base/examples/tarmakerconsgzip.pas",
-    // Line comments inside a typed array constant end lines that its layout
-    // continues; the routine after it starts on the constant's last line and
-    // is laid out anew by the next run.
-    "packages/fcl-xml/src/xpath.pp",
 };
 
 /// The first line where two texts part, for the failure message.
