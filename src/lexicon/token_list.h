@@ -45,6 +45,10 @@ public:
   tTokenList(const tTokenList&) = delete;
   tTokenList& operator=(const tTokenList&) = delete;
 
+  /// The "Use Delphi 1.0 Syntax" option: read for every word, so that a
+  /// {.DELPHI} comment switches it on from that point of the list.
+  bool DelphiSyntax = true;
+
   std::int32_t Count() const { return static_cast<std::int32_t>(Items.size()); }
   tToken* First() { return Items.empty() ? nullptr : &Items.front(); }
   tToken* Last() { return Items.empty() ? nullptr : &Items.back(); }
