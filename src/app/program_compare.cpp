@@ -60,8 +60,8 @@ private:
 class tScannedProgram {
 public:
   tScannedProgram(std::string_view Text, bool DelphiOption) : Source(Text) {
-    DelphiSyntax = DelphiOption;
     Parser = std::make_unique<tNotingParser>();
+    Parser->Tokens.DelphiSyntax = DelphiOption;
     Parser->ScanText(std::string(Text));
     for (std::int32_t I = 1; I <= Parser->Tokens.Count(); ++I)
       if (Parser->Tokens.ItemAt(I)->Kind != tkNone)

@@ -16,7 +16,6 @@
 #include "app/spare_storage.h"
 #include "app/text_helpers.h"
 #include "formatter/oformater.h"
-#include "lexicon/token_factory.h"
 #include "output/comment_writer.h"
 
 namespace trellin {
@@ -38,15 +37,15 @@ bool StripByteOrderMark(std::string& Text) {
   return true;
 }
 
-/// Scans Source and formats it into OutFile, which Create opens; what both
-/// the file run and the memory run do, so that they give the same bytes.
+/// Scans Source and formats it into Output, whose file Create opens; what
+/// both the file run and the memory run do, so that they give the same bytes.
 template <typename CreateFn>
 void FormatInto(std::string Source, const std::string& ScanName, const tRunOptions& Options,
-                const tProgressFn& Progress, CreateFn Create) {
-  ResetOutput();
-  OutFile.LineEnd = Options.LineEnd;
+                const tProgressFn& Progress, tOutput& Output, CreateFn Create) {
+  tOutFile& OutFile = Output.File;
   const bool HadMark = StripByteOrderMark(Source);
-  oFormater Formater;
+  oFormater Formater(Output);
+  Formater.Tokens.DelphiSyntax = Options.DelphiSyntax;
   if (Progress) {
     Formater.OnProgress = [&Progress](oPParser&, const std::string& Msg) { Progress(Msg); };
   }
@@ -93,7 +92,6 @@ void RefuseOwnBackup(const std::string& Source, const std::string& Backup) {
 
 void ReformatFile(const std::string& Name, const tRunOptions& Options, const tProgressFn& Progress,
                   const tRunHooks& Hooks) {
-  DelphiSyntax = Options.DelphiSyntax;
   const std::string Source = Options.FollowLink ? ResolveLink(Name) : Name;
   const std::string Backup = ChangeExt(Source, "BAK");
   RefuseOwnBackup(Source, Backup);
@@ -109,8 +107,9 @@ void ReformatFile(const std::string& Name, const tRunOptions& Options, const tPr
   const tFdCloser SourceFd{OpenSourceFile(Source, false, Read)};
   std::string Text = ReadOpenFile(SourceFd.Fd, Read.st_size);
   Step(tRunStep::SourceRead);
-  FormatInto(std::move(Text), Source, Options, Progress,
-             [&Result] { OutFile.Attach(Result.TakeFd()); });
+  tOutput Output(Options.LineEnd);
+  FormatInto(std::move(Text), Source, Options, Progress, Output,
+             [&Result, &Output] { Output.File.Attach(Result.TakeFd()); });
   Result.TakeAttributes(Read);
   Step(tRunStep::ResultWritten);
   PutInPlace(Source, Read, Backup, Result, Step);
@@ -125,39 +124,39 @@ std::string ReformatText(std::string_view Source, const tRunOptions& Options) {
 }
 
 std::string ReformatTakenText(std::string Source, const tRunOptions& Options) {
-  DelphiSyntax = Options.DelphiSyntax;
   const std::size_t Expected = Source.size();
   // The result goes into the storage the source text left once scanned,
   // whose pages are in use already, where fresh ones would be cleared first.
-  FormatInto(std::move(Source), "", Options, {}, [Expected] {
+  tOutput Output(Options.LineEnd);
+  FormatInto(std::move(Source), "", Options, {}, Output, [Expected, &Output] {
     std::string Room;
     TakeSpare<tSourceTextSpare>(Room);
-    OutFile.RewriteToMemory(Expected, std::move(Room));
+    Output.File.RewriteToMemory(Expected, std::move(Room));
   });
-  return OutFile.TakeText();
+  return Output.File.TakeText();
 }
 
 bool ReformatTakenTextMatches(std::string Source, const tRunOptions& Options,
                               std::string_view Expected) {
-  DelphiSyntax = Options.DelphiSyntax;
-  FormatInto(std::move(Source), "", Options, {},
-             [Expected] { OutFile.RewriteToCompare(Expected); });
-  return OutFile.Matched();
+  tOutput Output(Options.LineEnd);
+  FormatInto(std::move(Source), "", Options, {}, Output,
+             [Expected, &Output] { Output.File.RewriteToCompare(Expected); });
+  return Output.File.Matched();
 }
 
 void ReformatTakenTextTo(std::string Source, const tRunOptions& Options, int Fd) {
-  DelphiSyntax = Options.DelphiSyntax;
+  tOutput Output(Options.LineEnd);
   try {
-    FormatInto(std::move(Source), "", Options, {}, [Fd] {
+    FormatInto(std::move(Source), "", Options, {}, Output, [Fd, &Output] {
       // The writer closes what it is given; the caller's descriptor stays.
       const int Own = ::dup(Fd);
       if (Own < 0) {
         RaiseIoError(errno);
       }
-      OutFile.Attach(Own);
+      Output.File.Attach(Own);
     });
   } catch (const std::exception& E) {
-    if (!OutFile.HasSent()) {
+    if (!Output.File.HasSent()) {
       throw;
     }
     throw std::runtime_error(FailureMessage(E) + ", after part of the result was written");

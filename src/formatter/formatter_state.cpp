@@ -183,12 +183,12 @@ void oFormater::EmitSpecialToken(const tToken& T) {
 }
 
 void oFormater::EmitComments() {
-  IndentCol = static_cast<std::uint8_t>(2 * IndentLevel());
+  Output.IndentCol = static_cast<std::uint8_t>(2 * IndentLevel());
   // The comment writer writes straight to the file: the line goes first,
   // and its last blanks only if the comment stays on it.
   LineText.FlushHoldingBlanks();
-  FlushComments(Tokens.TakeComments(CurTok), Column, LineClosed);
-  LineCount += OutLines;
+  Output.FlushComments(Tokens.TakeComments(CurTok), Column, LineClosed);
+  LineCount += Output.OutLines;
   AfterBlank = true;
   // The comment writer leaves a comment or a line end behind: neither joins
   // a following word.

@@ -23,7 +23,7 @@ void oFormater::FormatAll() {
   CurTok = TokCount > 0 ? 1 : 0;
   TokText.clear();
   LineText.clear();
-  LineText.WriteTo(&OutFile);
+  LineText.WriteTo(&Output.File);
   PlainTexts.clear();
   BlockStack.Clear();
   CloseStack.Clear();

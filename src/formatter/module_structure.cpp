@@ -158,10 +158,10 @@ void oFormater::FormatInline() {
   if (OwnLevel)
     ++DeclLevel;
   // The code list hangs on the word like a comment and follows it at once.
-  SameLine = true;
+  Output.SameLine = true;
   WriteIndent();
   EmitToken();
-  SameLine = false;
+  Output.SameLine = false;
   if (OwnLevel)
     --DeclLevel;
   if (PeekSymbolIn(1, CodeSet({sySemicolon})))

@@ -12,7 +12,7 @@
 #include "formatter/plain_texts.h"
 #include "formatter/token_spacing.h"
 #include "formatter/token_text.h"
-#include "output/out_file.h"
+#include "output/comment_writer.h"
 #include "parser/pascal_parser.h"
 
 namespace trellin {
@@ -34,7 +34,11 @@ constexpr std::string_view LineBreak = "\r\n";
 /// declarations.cpp and records_classes.cpp.
 class oFormater : public oPParser {
 public:
-  /// Formats the whole token list into OutFile.
+  /// Formats into Output, which the caller opens before FormatAll and
+  /// closes after it.
+  explicit oFormater(tOutput& Output) : Output(Output) {}
+
+  /// Formats the whole token list into the output's file.
   void FormatAll();
   /// Whether the text is a fragment (table rows, an enumeration's names,
   /// statements): its first token opens no module, section, routine or
@@ -42,6 +46,8 @@ public:
   bool IsFragment() const;
 
 private:
+  tOutput& Output;
+
   // --- State (counters are 8-bit and wrap as such) -------------------------
   std::uint8_t BlockDepth = 0;      ///< open statement blocks
   std::uint8_t CaseDepth = 0;       ///< open CASE statements

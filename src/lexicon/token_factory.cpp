@@ -4,8 +4,6 @@
 
 namespace trellin {
 
-thread_local constinit bool DelphiSyntax = true;
-
 namespace {
 
 // Binds the token to the entry of the first text with an equal key, so it is
@@ -33,7 +31,7 @@ void BindEntry(std::string_view Text, tKnownWord& W, tTokenList& List) {
   W.Entry = List.Words().Full() ? Dict.Intern(Text, W.Key()) : Dict.Add(Text, W.Key());
 }
 
-void SettleWord(tKnownWord& W) {
+void SettleWord(tKnownWord& W, bool DelphiSyntax) {
   if (W.Table == wtNone) {
     W.Token = MakeToken(tkIdentifier, 0, W.Entry);
     W.Ready = wrAlways;

@@ -7,10 +7,6 @@
 
 namespace trellin {
 
-/// The "Use Delphi 1.0 Syntax" option of the current run on this thread; read
-/// for every word, so a {.DELPHI} comment switches it on from that point.
-extern thread_local constinit bool DelphiSyntax;
-
 /// A reserved word, standard type name, directive or identifier token.
 void AddWordToken(std::string_view Word, tTokenList& List);
 /// Binds W, the word cache's record of Text, to the dictionary entry of its
@@ -19,15 +15,15 @@ void BindEntry(std::string_view Text, tKnownWord& W, tTokenList& List);
 
 /// AddWordToken of a Word whose record in List's word cache is W.
 inline void AddWordToken(std::string_view Word, tKnownWord& W, tTokenList& List) {
-  if (W.Table != wtNone && (DelphiSyntax || !W.DelphiOnly()))
+  if (W.Table != wtNone && (List.DelphiSyntax || !W.DelphiOnly()))
     return List.AppendCoded(KindOfTable(W.Table), W.Code);
   if (W.Entry == tKnownWord::NoEntry)
     BindEntry(Word, W, List);
   List.AppendEntry(tkIdentifier, W.Entry);
 }
 /// Whether W.Token is the token that AddWordToken of a word of W's key makes
-/// now: the word needs no classifying.
-inline bool IsSettled(const tKnownWord& W) {
+/// now, with or without Delphi syntax: the word needs no classifying.
+inline bool IsSettled(const tKnownWord& W, bool DelphiSyntax) {
   return W.Ready == wrAlways || (W.Ready == wrInDelphi && DelphiSyntax);
 }
 /// The record in List's word cache of the words whose key is Key; null when
@@ -38,11 +34,12 @@ inline tKnownWord* KnownWord(const tFoldedWord& Key, tTokenList& List) {
 /// KnownWord of Key when it is settled; null otherwise.
 inline const tKnownWord* SettledWord(const tFoldedWord& Key, tTokenList& List) {
   const tKnownWord* W = KnownWord(Key, List);
-  return W != nullptr && IsSettled(*W) ? W : nullptr;
+  return W != nullptr && IsSettled(*W, List.DelphiSyntax) ? W : nullptr;
 }
 /// Notes in W the token that AddWordToken makes of the words of its key, once
-/// one of them has been made, for as long as it stays the same.
-void SettleWord(tKnownWord& W);
+/// one of them has been made with or without Delphi syntax, for as long as
+/// it stays the same.
+void SettleWord(tKnownWord& W, bool DelphiSyntax);
 
 /// Whether a number, as the scanner delivers it, keys the dictionary as it
 /// stands, letter case and all.

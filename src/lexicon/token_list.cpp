@@ -11,8 +11,6 @@
 
 namespace trellin {
 
-thread_local tDictionary* CurrentDictionary = nullptr;
-
 namespace {
 
 // Whether a record of kind ckOwnLine was hung on a ring after the record
@@ -33,13 +31,10 @@ bool HasOwnLineAfter(const tComment* Ring, const tComment* Checked) {
 tTokenList::tTokenList() {
   TakeSpare<tTokenList>(Items);
   AimAppends();
-  CurrentDictionary = &Dictionary;
 }
 
 tTokenList::~tTokenList() {
   KeepSpare<tTokenList>(Items);
-  if (CurrentDictionary == &Dictionary)
-    CurrentDictionary = nullptr;
 }
 
 void tTokenList::ReserveFor(std::size_t SourceBytes) {

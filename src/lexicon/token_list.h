@@ -37,14 +37,17 @@ inline std::string_view CodedText(std::uint8_t Kind, std::uint8_t Code) {
 /// joins onto it); the formatter only reads.
 class tTokenList {
 public:
-  /// Makes its dictionary the CurrentDictionary; takes over the token
-  /// storage that the last list of this thread left behind.
+  /// Takes over the token storage that the last list of this thread left
+  /// behind.
   tTokenList();
-  /// Clears CurrentDictionary when it is this list's; leaves its token
-  /// storage for the next list.
+  /// Leaves its token storage for the next list.
   ~tTokenList();
   tTokenList(const tTokenList&) = delete;
   tTokenList& operator=(const tTokenList&) = delete;
+
+  /// The "Use Delphi 1.0 Syntax" option: read for every word, so that a
+  /// {.DELPHI} comment switches it on from that point of the list.
+  bool DelphiSyntax = true;
 
   std::int32_t Count() const { return static_cast<std::int32_t>(Items.size()); }
   tToken* First() { return Items.empty() ? nullptr : &Items.front(); }
@@ -183,8 +186,5 @@ private:
   /// it: records up to it are known not to stop a join.
   const tComment* JoinedUpTo = nullptr;
 };
-
-/// The dictionary of the most recently created token list of this thread.
-extern thread_local tDictionary* CurrentDictionary;
 
 } // namespace trellin

@@ -2,13 +2,7 @@
 // 50, or on lines of their own, counting the line ends they add.
 #include "output/comment_writer.h"
 
-#include "output/out_file.h"
-
 namespace trellin {
-
-thread_local std::uint8_t IndentCol = 0;
-thread_local bool SameLine = false;
-thread_local std::int32_t OutLines = 0;
 
 namespace {
 
@@ -17,33 +11,8 @@ constexpr std::uint8_t CommentColumn = 50;
 /// Records longer than this are long blocks, placed by their own rule.
 constexpr std::size_t ShortLimit = 255;
 
-/// Blanks until Cur reaches Target; a column never exceeds 255, so one
-/// write of a fixed run of blanks is enough.
-void PadTo(std::uint8_t& Cur, std::uint8_t Target) {
-  static const std::string Blanks(255, ' ');
-  if (Cur < Target) {
-    OutFile.Write(std::string_view(Blanks).substr(0, Target - Cur));
-    Cur = Target;
-  }
-}
-
 bool IsLineBreak(char Ch) {
   return Ch == '\r' || Ch == '\n';
-}
-
-/// Where a record of source column S lands on a line holding Cur characters;
-/// may begin a new line, which sets Cur to 0.
-std::uint8_t PlaceColumn(std::uint8_t S, std::uint8_t& Cur) {
-  if (Cur > S) {
-    if (Cur < CommentColumn && S > 16 && S < CommentColumn) {
-      return CommentColumn;
-    }
-    PutNewLine();
-    Cur = 0;
-  } else if (S > Cur && Cur < CommentColumn && S > CommentColumn) {
-    return CommentColumn;
-  }
-  return S;
 }
 
 /// The line feeds of a text and the position of its last CR or LF.
@@ -71,22 +40,47 @@ tBreaks FindBreaks(std::string_view Buf) {
 
 } // namespace
 
-void PutChar(char Ch) {
-  OutFile.WriteChar(Ch);
+/// Blanks until Cur reaches Target; a column never exceeds 255, so one
+/// write of a fixed run of blanks is enough.
+void tOutput::PadTo(std::uint8_t& Cur, std::uint8_t Target) {
+  static const std::string Blanks(255, ' ');
+  if (Cur < Target) {
+    File.Write(std::string_view(Blanks).substr(0, Target - Cur));
+    Cur = Target;
+  }
+}
+
+/// Where a record of source column S lands on a line holding Cur characters;
+/// may begin a new line, which sets Cur to 0.
+std::uint8_t tOutput::PlaceColumn(std::uint8_t S, std::uint8_t& Cur) {
+  if (Cur > S) {
+    if (Cur < CommentColumn && S > 16 && S < CommentColumn) {
+      return CommentColumn;
+    }
+    PutNewLine();
+    Cur = 0;
+  } else if (S > Cur && Cur < CommentColumn && S > CommentColumn) {
+    return CommentColumn;
+  }
+  return S;
+}
+
+void tOutput::PutChar(char Ch) {
+  File.WriteChar(Ch);
   if (Ch == '\n') {
     ++OutLines;
   }
 }
 
-void PutNewLine() {
-  OutFile.WriteLn();
+void tOutput::PutNewLine() {
+  File.WriteLn();
   ++OutLines;
 }
 
 // The whole text goes out in one write; Col and OutLines end as they would
 // after writing it character by character.
-void PutChars(std::string_view Buf, std::uint8_t& Col) {
-  OutFile.Write(Buf);
+void tOutput::PutChars(std::string_view Buf, std::uint8_t& Col) {
+  File.Write(Buf);
   const tBreaks Breaks = FindBreaks(Buf);
   OutLines += Breaks.LineFeeds;
   const std::size_t After =
@@ -102,9 +96,11 @@ bool IsIndentedDirective(const tComment& Rec) {
   return Rec.Len() <= ShortLimit && Rec.Kind == ckOwnLine && Rec.Text.starts_with("{$");
 }
 
+} // namespace
+
 /// Ends a line that nothing may follow before Rec, unless Rec starts a line
 /// of its own anyway or writes nothing.
-void EndClosedLine(const tComment& Rec, std::uint8_t& Col, bool LineClosed) {
+void tOutput::EndClosedLine(const tComment& Rec, std::uint8_t& Col, bool LineClosed) {
   const bool OwnLine = Rec.Kind == ckOwnLine && !IsIndentedDirective(Rec);
   // Col is not tested: it counts modulo 256, and a line may end at 256.
   if (LineClosed && !Rec.Text.empty() && !OwnLine) {
@@ -113,9 +109,7 @@ void EndClosedLine(const tComment& Rec, std::uint8_t& Col, bool LineClosed) {
   }
 }
 
-} // namespace
-
-bool PutDirective(const tComment& Rec, std::uint8_t& Col) {
+bool tOutput::PutDirective(const tComment& Rec, std::uint8_t& Col) {
   if (!IsIndentedDirective(Rec)) {
     return false;
   }
@@ -130,7 +124,7 @@ bool PutDirective(const tComment& Rec, std::uint8_t& Col) {
   return true;
 }
 
-void PutComment(std::uint8_t& Col, tComment& Rec) {
+void tOutput::PutComment(std::uint8_t& Col, tComment& Rec) {
   if (Rec.Text.empty()) { // the mark after an open string: only ends the line
     SameLine = false;
     return;
@@ -162,14 +156,14 @@ void PutComment(std::uint8_t& Col, tComment& Rec) {
   SameLine = false;
 }
 
-void PutAndDispose(std::uint8_t& Col, tComment& Rec) {
+void tOutput::PutAndDispose(std::uint8_t& Col, tComment& Rec) {
   PutComment(Col, Rec);
   Rec.Done();
 }
 
 // The ring is taken apart from its first record on, so each record is
 // written and disposed of before the next one is reached.
-void FlushComments(tComment* Ring, std::uint8_t& Col, bool& LineClosed) {
+void tOutput::FlushComments(tComment* Ring, std::uint8_t& Col, bool& LineClosed) {
   OutLines = 0;
   tComment* Tail = Ring;
   while (Tail != nullptr) {
@@ -185,11 +179,6 @@ void FlushComments(tComment* Ring, std::uint8_t& Col, bool& LineClosed) {
     PutAndDispose(Col, *First);
     LineClosed = EndsLine;
   }
-}
-
-void ResetOutput() {
-  SameLine = false;
-  OutLines = 0;
 }
 
 } // namespace trellin

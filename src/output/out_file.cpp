@@ -1,4 +1,4 @@
-// The buffered result file and the thread's OutFile.
+// The buffered result file.
 #include "output/out_file.h"
 
 #include <algorithm>
@@ -11,8 +11,6 @@
 #include "app/io_error.h"
 
 namespace trellin {
-
-thread_local tOutFile OutFile;
 
 tOutFile::~tOutFile() {
   CloseFd();
@@ -60,7 +58,7 @@ void tOutFile::RewriteToCompare(std::string_view Expected) {
   Start();
 }
 
-// The buffer stays with the writer for every later run on its thread, and
+// The buffer stays with the writer for every later file it writes, and
 // is left uninitialised: a small result touches only the pages it fills.
 void tOutFile::Start() {
   if (!Buffer) {

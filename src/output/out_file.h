@@ -104,7 +104,4 @@ private:
   std::string Memory;
 };
 
-/// The output file of the run on this thread.
-extern thread_local tOutFile OutFile;
-
 } // namespace trellin

@@ -108,7 +108,7 @@ tComment* oPParser::CaptureShortComment(std::string Text) {
     return nullptr;
   tComment* Rec = nullptr;
   if (DelphiSwitch) {
-    DelphiSyntax = true;
+    Tokens.DelphiSyntax = true;
     Rec = Tokens.NewComment();
     ReadVerbatim(CurStart, CurEnd, *Rec);
   } else if (FormatOff) {

@@ -71,7 +71,7 @@ void oPParser::DoNewWord(std::string_view Text, std::uint64_t Lo, std::uint64_t 
   // INLINE stays unsettled: each one brings its body along.
   const bool Inline = Reserved && Word.Code == rwInline;
   if (!Inline)
-    SettleWord(Word);
+    SettleWord(Word, Tokens.DelphiSyntax);
   MarkAsmEnd();
   if (Inline)
     CaptureInline();

@@ -19,11 +19,6 @@ using TProgressEvent = std::function<void(oPParser& Sender, const std::string& M
 /// Fixed build settings: progress is reported when either is on.
 constexpr bool ProgressEnabled = true;
 constexpr bool ProgressEnabled2 = false;
-/// The count of the last progress report of this thread.
-extern thread_local constinit std::int32_t LastProgress;
-/// LastProgress + 15, kept beside it wherever it is set: counts below it,
-/// but for 1, make no report.
-extern thread_local constinit std::int64_t QuietBelow;
 
 class oPParser : public oParser {
 public:
@@ -106,8 +101,15 @@ protected:
 
 private:
   /// Whether a count N is too soon for a report: 1 starts a phase.
-  static bool IsQuiet(std::int64_t N) { return N != 1 && N < QuietBelow; }
+  bool IsQuiet(std::int64_t N) const { return N != 1 && N < QuietBelow; }
   void ReportProgressNow(std::int32_t Count);
+  void SetLastProgress(std::int32_t N);
+
+  /// The count of the last progress report, of reading or of writing.
+  std::int32_t LastProgress = 0;
+  /// LastProgress + 15, kept beside it wherever it is set: counts below it,
+  /// but for 1, make no report.
+  std::int64_t QuietBelow = 15;
   [[gnu::noinline]] void ReportReadingNow();
 
   /// The count of lines that ReportReading last found nothing to report

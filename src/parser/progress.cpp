@@ -5,19 +5,16 @@
 
 namespace trellin {
 
-thread_local constinit std::int32_t LastProgress = 0;
-thread_local constinit std::int64_t QuietBelow = 15;
-
 namespace {
 
 constexpr std::string_view ProgressWords[2] = {"Reading", "Writing"};
 
-void SetLastProgress(std::int32_t N) {
+} // namespace
+
+void oPParser::SetLastProgress(std::int32_t N) {
   LastProgress = N;
   QuietBelow = std::int64_t{N} + 15;
 }
-
-} // namespace
 
 void oPParser::ReportReadingNow() {
   LinesHeard = Lines;

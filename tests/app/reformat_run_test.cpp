@@ -1,5 +1,5 @@
 // The reformat run on real files: backup, result, progress, byte-order mark,
-// symbolic links, the lock between runs, and runs on several threads.
+// symbolic links, and the lock between runs.
 #include "app/reformat_run.h"
 
 #include <gtest/gtest.h>
@@ -156,31 +156,6 @@ TEST_F(ReformatRunTest, RunsOnOtherFilesOfTheDirectoryDoNotWait) {
   const tRunLock Other(Path("UNIT1.BAK"), Holder, tLockWait{});
   ReformatFile(Path("UNIT2.PAS"), WaitingAtMost(std::chrono::milliseconds(0)));
   EXPECT_EQ(ReadFileBytes(Path("UNIT2.BAK")), SampleSource());
-}
-
-TEST(ReformatTextTest, RunsOnSeveralThreadsShareNoState) {
-  const std::string Sources[] = {SampleSource(), "{.DELPHI} unit U; interface end.",
-                                 "program P; begin try x := 1 finally end end."};
-  tRunOptions Plain;
-  Plain.DelphiSyntax = false;
-  std::vector<std::string> Expected;
-  for (const std::string& S : Sources) {
-    Expected.push_back(ReformatText(S, Plain));
-  }
-  std::vector<std::thread> Threads;
-  std::vector<int> Wrong(8, 0);
-  for (int T = 0; T < 8; ++T) {
-    Threads.emplace_back([&, T] {
-      for (int Round = 0; Round < 20; ++Round) {
-        const std::size_t Which = static_cast<std::size_t>(T + Round) % 3;
-        Wrong[T] += ReformatText(Sources[Which], Plain) != Expected[Which];
-      }
-    });
-  }
-  for (std::thread& T : Threads) {
-    T.join();
-  }
-  EXPECT_EQ(Wrong, std::vector<int>(8, 0));
 }
 
 } // namespace

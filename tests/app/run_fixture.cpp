@@ -11,7 +11,7 @@ namespace trellin {
 
 namespace {
 
-constexpr uid_t Nobody = 65534;
+using testing_support::Nobody;
 
 void WriteAll(int Fd, const std::string& S) {
   for (std::size_t Done = 0; Done < S.size();) {
@@ -37,28 +37,6 @@ std::ptrdiff_t OpenDescriptors() {
 }
 
 } // namespace
-
-void RunFixture::SetUp() {
-  const auto* Info = testing::UnitTest::GetInstance()->current_test_info();
-  Dir = fs::temp_directory_path() / ("trellin_run_" + std::to_string(::getpid()) + "_" +
-                                     Info->test_suite_name() + "_" + Info->name());
-  fs::remove_all(Dir);
-  fs::create_directories(Dir);
-  if (::geteuid() == 0) {
-    ASSERT_EQ(::chown(Dir.c_str(), Nobody, Nobody), 0);
-  }
-}
-
-void RunFixture::TearDown() {
-  std::error_code Ignored;
-  fs::permissions(Dir, fs::perms::owner_all, fs::perm_options::add, Ignored);
-  for (const auto& Entry : fs::recursive_directory_iterator(Dir, Ignored)) {
-    if (Entry.is_directory() && !Entry.is_symlink()) {
-      fs::permissions(Entry.path(), fs::perms::owner_all, fs::perm_options::add, Ignored);
-    }
-  }
-  fs::remove_all(Dir, Ignored);
-}
 
 std::vector<std::string> RunFixture::Listing() const {
   std::vector<std::string> Names;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "support/file_bytes.h"
+#include "support/temp_dir.h"
 
 namespace trellin {
 
@@ -17,13 +18,11 @@ namespace fs = std::filesystem;
 /// Every test gets a fresh directory that an unprivileged child may write.
 class RunFixture : public testing::Test {
 protected:
-  void SetUp() override;
-  void TearDown() override;
-
   std::string Path(const std::string& Name) const { return (Dir / Name).string(); }
   std::vector<std::string> Listing() const;
 
-  fs::path Dir;
+  testing_support::tTempDir Temp{testing_support::tTempDir::ForNobody};
+  const fs::path Dir = Temp.Root();
 };
 
 using testing_support::ReadFileBytes;

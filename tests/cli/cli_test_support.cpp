@@ -22,29 +22,11 @@ std::string ShellQuote(const std::string& S) {
 
 } // namespace
 
-tTempTree::tTempTree() {
-  std::string Pattern = (fs::temp_directory_path() / "trellin-cli-XXXXXX").string();
-  if (!mkdtemp(Pattern.data()))
-    throw std::runtime_error("mkdtemp failed");
-  Dir = Pattern;
-}
-
-tTempTree::~tTempTree() {
-  std::error_code Ignored;
-  fs::remove_all(Dir, Ignored);
-}
-
-void tTempTree::Write(const std::string& Rel, const std::string& Text) const {
-  const fs::path P = Dir / Rel;
-  fs::create_directories(P.parent_path());
-  std::ofstream(P, std::ios::binary) << Text;
-}
-
 std::vector<std::pair<std::string, std::string>> tTempTree::Snapshot() const {
   std::vector<std::pair<std::string, std::string>> Files;
-  for (const auto& Entry : fs::recursive_directory_iterator(Dir))
+  for (const auto& Entry : fs::recursive_directory_iterator(Root()))
     if (Entry.is_regular_file())
-      Files.emplace_back(fs::relative(Entry.path(), Dir).string(), ReadFileBytes(Entry.path()));
+      Files.emplace_back(fs::relative(Entry.path(), Root()).string(), ReadFileBytes(Entry.path()));
   std::sort(Files.begin(), Files.end());
   return Files;
 }

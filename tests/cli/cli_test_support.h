@@ -7,26 +7,15 @@
 #include <vector>
 
 #include "support/file_bytes.h"
+#include "support/temp_dir.h"
 
 namespace trellin::test {
 
 /// A fresh directory, removed with everything in it at the end of the test.
-class tTempTree {
+class tTempTree : public testing_support::tTempDir {
 public:
-  tTempTree();
-  ~tTempTree();
-  tTempTree(const tTempTree&) = delete;
-  tTempTree& operator=(const tTempTree&) = delete;
-
-  const std::filesystem::path& Root() const { return Dir; }
-  std::filesystem::path operator/(const std::string& Rel) const { return Dir / Rel; }
-  /// Writes Text to the file Rel, creating its directories.
-  void Write(const std::string& Rel, const std::string& Text) const;
   /// Every file of the tree, by relative path, with its bytes.
   std::vector<std::pair<std::string, std::string>> Snapshot() const;
-
-private:
-  std::filesystem::path Dir;
 };
 
 using testing_support::ReadFileBytes;

@@ -12,9 +12,6 @@ namespace {
 
 class TokenFactory : public ::testing::Test {
 protected:
-  void SetUp() override { Saved = DelphiSyntax; }
-  void TearDown() override { DelphiSyntax = Saved; }
-
   std::string Text(std::int32_t Index) { return std::string(List.GetText(*List.ItemAt(Index))); }
   /// Hangs a record on the last token the way the parser's comment capture does.
   tComment* Hang(CommentKind Kind, std::string_view Body) {
@@ -26,7 +23,6 @@ protected:
   }
 
   tTokenList List;
-  bool Saved = true;
 };
 
 struct tWordCase {
@@ -52,7 +48,7 @@ TEST_F(TokenFactory, ClassifiesWordsByTableAndDelphiOption) {
   };
   for (const auto& C : Cases) {
     tTokenList L;
-    DelphiSyntax = C.Delphi;
+    L.DelphiSyntax = C.Delphi;
     AddWordToken(C.Word, L);
     ASSERT_EQ(L.Count(), 1) << C.Word;
     EXPECT_EQ(L.Last()->Kind, C.Kind) << C.Word << " delphi=" << C.Delphi;
@@ -74,7 +70,7 @@ TEST_F(TokenFactory, CodesOfWordsAndSymbols) {
 }
 
 TEST_F(TokenFactory, IdentifiersAndNumbersKeepTheirFirstSpelling) {
-  DelphiSyntax = false;
+  List.DelphiSyntax = false;
   for (const char* W : {"MyValue", "MYVALUE", "myvalue", "Try", "TRY"})
     AddWordToken(W, List);
   AddNumberToken("$FF", List);

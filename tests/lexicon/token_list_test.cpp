@@ -95,16 +95,5 @@ TEST(TokenList, CommentRecordsKeepTheirAddresses) {
   EXPECT_EQ(First->Len(), 0u);
 }
 
-TEST(TokenList, TheNewestListsDictionaryIsCurrent) {
-  auto A = std::make_unique<tTokenList>();
-  EXPECT_EQ(CurrentDictionary, &A->Dict());
-  auto B = std::make_unique<tTokenList>();
-  EXPECT_EQ(CurrentDictionary, &B->Dict());
-  A.reset(); // not the current one: leaves it alone
-  EXPECT_EQ(CurrentDictionary, &B->Dict());
-  B.reset();
-  EXPECT_EQ(CurrentDictionary, nullptr);
-}
-
 } // namespace
 } // namespace trellin

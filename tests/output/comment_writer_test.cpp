@@ -35,6 +35,8 @@ std::string Sp(int N) {
 struct tFlushResult {
   std::string Text;
   std::uint8_t Col;
+  std::int32_t OutLines;
+  bool SameLine;
 };
 
 /// Writes Col characters, then flushes the records as one ring.
@@ -46,17 +48,16 @@ tFlushResult Flush(const tPlacementCase& C, tLineEnd LineEnd = tLineEnd::CrLf) {
   for (std::size_t i = 0; i < Ring.size(); ++i) {
     Ring[i].Next = &Ring[(i + 1) % Ring.size()];
   }
-  OutFile.LineEnd = LineEnd;
-  OutFile.RewriteToMemory();
-  OutFile.Write(std::string(C.Col, 'x'));
-  IndentCol = C.Indent;
-  SameLine = C.Same;
+  tOutput Out(LineEnd);
+  Out.File.RewriteToMemory();
+  Out.File.Write(std::string(C.Col, 'x'));
+  Out.IndentCol = C.Indent;
+  Out.SameLine = C.Same;
   std::uint8_t Col = C.Col;
   bool LineClosed = false;
-  FlushComments(Ring.empty() ? nullptr : &Ring.back(), Col, LineClosed);
-  std::string Text = OutFile.TakeText();
-  OutFile.LineEnd = tLineEnd::CrLf;
-  return {Text.substr(C.Col), Col};
+  Out.FlushComments(Ring.empty() ? nullptr : &Ring.back(), Col, LineClosed);
+  std::string Text = Out.File.TakeText();
+  return {Text.substr(C.Col), Col, Out.OutLines, Out.SameLine};
 }
 
 const std::string Long(300, 'L');
@@ -126,8 +127,8 @@ TEST_P(PlacementTest, WritesAtItsPlace) {
   const tFlushResult R = Flush(C);
   EXPECT_EQ(R.Text, C.Expected);
   EXPECT_EQ(R.Col, C.ColAfter);
-  EXPECT_EQ(OutLines, C.LinesAfter);
-  EXPECT_FALSE(SameLine);
+  EXPECT_EQ(R.OutLines, C.LinesAfter);
+  EXPECT_FALSE(R.SameLine);
 }
 
 // The line end chosen for the result changes the bytes only, never a column
@@ -143,7 +144,7 @@ TEST_P(PlacementTest, BareLineFeedsKeepTheLayout) {
   }
   EXPECT_EQ(R.Text, Expected);
   EXPECT_EQ(R.Col, C.ColAfter);
-  EXPECT_EQ(OutLines, C.LinesAfter);
+  EXPECT_EQ(R.OutLines, C.LinesAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlacementTest, testing::ValuesIn(Cases),
@@ -156,11 +157,12 @@ TEST(FlushCommentsTest, DisposesOfEveryRecordAndLeavesTheRingVariable) {
   }
   tComment* Head = &Ring[2];
   std::uint8_t Col = 0;
-  OutFile.RewriteToMemory();
+  tOutput Out(tLineEnd::CrLf);
+  Out.File.RewriteToMemory();
   bool LineClosed = false;
-  FlushComments(Head, Col, LineClosed);
-  EXPECT_EQ(OutFile.TakeText(), "\r\n{0}\r\n{1}\r\n{2}");
-  EXPECT_EQ(OutLines, 3);
+  Out.FlushComments(Head, Col, LineClosed);
+  EXPECT_EQ(Out.File.TakeText(), "\r\n{0}\r\n{1}\r\n{2}");
+  EXPECT_EQ(Out.OutLines, 3);
   EXPECT_EQ(Head, &Ring[2]);
   for (const tComment& Rec : Ring) {
     EXPECT_TRUE(Rec.Text.empty());
@@ -175,13 +177,13 @@ TEST(PutCharsTest, CountsLineFeedsAndRestartsTheColumnAfterEitherBreak) {
   } const Cases[] = {{"abc", 13, 0},     {"a\rbc", 2, 0}, {"a\nbc", 2, 1},
                      {"a\r\n\nb", 1, 2}, {"ab\r", 0, 0},  {"a\nb\rcd", 2, 1}};
   for (const auto& C : Cases) {
-    OutFile.RewriteToMemory();
-    OutLines = 0;
+    tOutput Out(tLineEnd::CrLf);
+    Out.File.RewriteToMemory();
     std::uint8_t Col = 10;
-    PutChars(C.Text, Col);
-    EXPECT_EQ(OutFile.TakeText(), C.Text);
+    Out.PutChars(C.Text, Col);
+    EXPECT_EQ(Out.File.TakeText(), C.Text);
     EXPECT_EQ(Col, C.Col) << C.Text;
-    EXPECT_EQ(OutLines, C.Lines) << C.Text;
+    EXPECT_EQ(Out.OutLines, C.Lines) << C.Text;
   }
 }
 

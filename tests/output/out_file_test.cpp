@@ -14,6 +14,7 @@
 
 #include "app/io_error.h"
 #include "support/file_bytes.h"
+#include "support/temp_dir.h"
 
 namespace trellin {
 namespace {
@@ -88,15 +89,8 @@ TEST(OutFileTest, ComparingFindsEveryDifferenceAcrossBufferBoundaries) {
 
 class OutFileOnDisk : public testing::Test {
 protected:
-  void SetUp() override {
-    Dir =
-        fs::temp_directory_path() / ("trellin_out_" + std::to_string(::getpid()) + "_" +
-                                     testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(Dir);
-    fs::create_directories(Dir);
-  }
-  void TearDown() override { fs::remove_all(Dir); }
-  fs::path Dir;
+  testing_support::tTempDir Temp;
+  const fs::path Dir = Temp.Root();
 };
 
 TEST_F(OutFileOnDisk, FileAndMemoryGetTheSameBytesAcrossBufferBoundaries) {

@@ -109,7 +109,7 @@ TEST(CommentCapture, FormatOffRegionIsOneRecord) {
 
 TEST(CommentCapture, DelphiSwitchTurnsDelphiWordsOn) {
   auto P = Parse("try x; {.delphi} try", false);
-  EXPECT_TRUE(DelphiSyntax);
+  EXPECT_TRUE(P->Tokens.DelphiSyntax);
   EXPECT_EQ(Records(*P), std::vector<std::string>{"3:own:0:{.delphi}"});
   EXPECT_EQ(P->Tokens.ItemAt(1)->Kind, tkIdentifier);
   EXPECT_EQ(P->Tokens.ItemAt(4)->Kind, tkReserved);
@@ -122,7 +122,7 @@ TEST(CommentCapture, LongCommentsKeepAllTextAndNoRecogniser) {
   const std::string Off = "{.F-" + std::string(295, ' ') + "}";
   const std::string Paren = "(*" + std::string(300, 'p') + "*)";
   auto P = Parse("x " + Filler + " " + Delphi + " " + Off + " y " + Paren + " end {Run}", false);
-  EXPECT_FALSE(DelphiSyntax);
+  EXPECT_FALSE(P->Tokens.DelphiSyntax);
   EXPECT_EQ(Records(*P), (std::vector<std::string>{"1:col:0:" + Filler, "1:col:0:" + Delphi,
                                                    "1:col:0:" + Off, "2:col:0:" + Paren}));
   EXPECT_EQ(TokenTexts(*P), "x y END");

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include "lexicon/token_factory.h"
 #include "parser/pascal_parser.h"
 
 namespace trellin {
@@ -56,7 +55,6 @@ TEST(ParserCorpus, EveryFileGivesTokens) {
     GTEST_SKIP() << "no Pascal sources under " << CorpusRoot;
   std::size_t Parsed = 0;
   for (const fs::path& File : Sample(Files)) {
-    DelphiSyntax = true;
     oPParser Parser;
     Parser.ScanFile(File.string());
     EXPECT_EQ(Parser.ErrorCode, 0) << File;

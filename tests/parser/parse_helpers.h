@@ -12,8 +12,8 @@
 namespace trellin {
 
 inline std::unique_ptr<oPParser> Parse(const std::string& Text, bool Delphi = true) {
-  DelphiSyntax = Delphi;
   auto Parser = std::make_unique<oPParser>();
+  Parser->Tokens.DelphiSyntax = Delphi;
   Parser->ScanText(Text);
   return Parser;
 }

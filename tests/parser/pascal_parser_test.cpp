@@ -154,9 +154,13 @@ TEST(PascalParser, CommentsCountLinesAsTheReaderPassesThem) {
 TEST(PascalParser, ProgressCountFollowsWithoutAHandler) {
   oPParser P;
   P.ScanText(Lines(40, "x\r\n"));
-  EXPECT_EQ(LastProgress, 30);
+  std::vector<std::string> Msgs;
+  P.OnProgress = [&](oPParser&, const std::string& Msg) { Msgs.push_back(Msg); };
+  P.ReportProgress(44); // within 15 of the unheard report at 30
+  P.ReportProgress(45);
   P.ReportProgress(-1);
-  EXPECT_EQ(LastProgress, 0);
+  P.ReportProgress(-15);
+  EXPECT_EQ(Msgs, (std::vector<std::string>{"Reading(45)", "Writing(15)"}));
 }
 
 } // namespace

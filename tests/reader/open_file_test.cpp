@@ -10,10 +10,12 @@
 #include <unistd.h>
 
 #include "reader/reader_probe.h"
-#include "reader/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace trellin {
 namespace {
+
+using testing_support::tTempDir;
 
 /// The observable state after one step of a reading.
 struct tEvent {
@@ -79,9 +81,9 @@ TEST(OpenFile, FailsWithTheErrorNumberAndLeavesTheTextBeingServed) {
     std::string Name;
     int Error;
   } Cases[] = {
-      {(Dir.Path / "missing.pas").string(), ENOENT},
+      {(Dir.Root() / "missing.pas").string(), ENOENT},
       {Plain + "/unit1.pas", ENOTDIR},
-      {Dir.Path.string(), EISDIR},
+      {Dir.Root().string(), EISDIR},
       {Big, EFBIG},
   };
   for (const auto& C : Cases) {
@@ -106,7 +108,7 @@ TEST(OpenFile, FailsWithTheErrorNumberAndLeavesTheTextBeingServed) {
 TEST(OpenFile, ASuccessfulOpenClearsTheLastError) {
   const tTempDir Dir;
   tProbe R;
-  EXPECT_FALSE(R.OpenFile((Dir.Path / "missing.pas").string()));
+  EXPECT_FALSE(R.OpenFile((Dir.Root() / "missing.pas").string()));
   ASSERT_TRUE(R.OpenFile(Dir.Write("unit1.pas", "ab")));
   EXPECT_EQ(R.OpenResult, 0);
   EXPECT_EQ(R.Read(2), "ab");

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "reader/reader_probe.h"
-#include "reader/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace trellin {
 namespace {
+
+using testing_support::tTempDir;
 
 TEST(Reader, NewReaderSkipsLineFeedsAndStopsAtCtrlZ) {
   tProbe R;

@@ -17,7 +17,7 @@ namespace trellin::robust {
 
 namespace {
 
-constexpr uid_t Nobody = 65534;
+using testing_support::Nobody;
 
 void WriteAll(int Fd, const std::string& S) {
   for (std::size_t Done = 0; Done < S.size();) {
@@ -51,36 +51,21 @@ bool EnterSetup(const fs::path& Cwd, const tChildSetup& Setup) {
 
 } // namespace
 
-tScratch::tScratch() {
-  std::string Pattern = (fs::temp_directory_path() / "trellin-robust-XXXXXX").string();
-  if (!::mkdtemp(Pattern.data()))
-    throw std::runtime_error("mkdtemp failed");
-  Dir = Pattern;
-  if (::geteuid() == 0 && ::chown(Dir.c_str(), Nobody, Nobody) != 0)
-    throw std::runtime_error("chown failed");
-}
-
 tScratch::~tScratch() {
   if (Mounted)
-    ::umount2(Dir.c_str(), MNT_DETACH);
-  std::error_code Ignored;
-  for (const auto& Entry : fs::recursive_directory_iterator(Dir, Ignored))
-    if (Entry.is_directory(Ignored) && !Entry.is_symlink(Ignored))
-      fs::permissions(Entry.path(), fs::perms::owner_all, fs::perm_options::add, Ignored);
-  fs::permissions(Dir, fs::perms::owner_all, fs::perm_options::add, Ignored);
-  fs::remove_all(Dir, Ignored);
+    ::umount2(Root().c_str(), MNT_DETACH);
 }
 
 bool tScratch::MountTmpfs(const std::string& Options) {
   const std::string All = Options + ",mode=0777";
-  Mounted = ::mount("trellin-test", Dir.c_str(), "tmpfs", 0, All.c_str()) == 0;
+  Mounted = ::mount("trellin-test", Root().c_str(), "tmpfs", 0, All.c_str()) == 0;
   return Mounted;
 }
 
 tListing tScratch::Listing() const {
   tListing Entries;
-  for (const auto& Entry : fs::recursive_directory_iterator(Dir)) {
-    const std::string Rel = Entry.path().lexically_relative(Dir).string();
+  for (const auto& Entry : fs::recursive_directory_iterator(Root())) {
+    const std::string Rel = Entry.path().lexically_relative(Root()).string();
     if (Entry.is_symlink())
       Entries[Rel] = "-> " + fs::read_symlink(Entry.path()).string();
     else if (Entry.is_directory())

@@ -12,6 +12,7 @@
 
 #include "app/reformat_run.h"
 #include "support/file_bytes.h"
+#include "support/temp_dir.h"
 
 namespace trellin::robust {
 
@@ -24,22 +25,19 @@ using tListing = std::map<std::string, std::string>;
 
 /// A fresh directory that an unprivileged child may write, removed with
 /// everything in it (and unmounted, if a file system was mounted on it).
-class tScratch {
+class tScratch : public testing_support::tTempDir {
 public:
-  tScratch();
+  tScratch() : tTempDir(ForNobody) {}
   ~tScratch();
   tScratch(const tScratch&) = delete;
   tScratch& operator=(const tScratch&) = delete;
 
-  const fs::path& Root() const { return Dir; }
-  fs::path operator/(const std::string& Rel) const { return Dir / Rel; }
   /// Mounts a tmpfs with Options (size=, nr_inodes=) on the directory; false
   /// when the system does not allow it.
   bool MountTmpfs(const std::string& Options);
   tListing Listing() const;
 
 private:
-  fs::path Dir;
   bool Mounted = false;
 };
 
