@@ -182,6 +182,10 @@ void oFormater::EmitSpecialToken(const tToken& T) {
     EmitComments();
 }
 
+void oFormater::EmitTokenHoldingComments() {
+  WriteToken(SpacingOf(FirstTok[CurTok - 1]));
+}
+
 void oFormater::EmitComments() {
   Output.IndentCol = static_cast<std::uint8_t>(2 * IndentLevel());
   // The comment writer writes straight to the file: the line goes first,

@@ -299,6 +299,8 @@ private:
   }
   /// EmitToken for a token with blanks of its own or comments after it.
   void EmitSpecialToken(const tToken& T);
+  /// EmitToken without the comments, which a later EmitComments writes.
+  void EmitTokenHoldingComments();
   /// Writes the comments that follow the current token.
   void EmitComments();
   void CopyTokens(int n);
@@ -332,6 +334,8 @@ private:
   void CloseAsmStatement();
   /// Writes where a BEGIN goes: indented on an empty line, else after a blank.
   void PlaceBegin();
+  /// Writes the current token, an ELSE, and the BEGIN inserted after it.
+  void EmitTokenThenBegin();
   /// Tells whether a compiler directive is among the comments of the token
   /// at Pos.
   bool CommentsHoldDirective(std::int32_t Pos) const;

@@ -40,6 +40,21 @@ void oFormater::FormatBegin() {
                                                                                           : rwIf);
 }
 
+// A directive among the token's comments may open a conditional region:
+// the inserted BEGIN goes before them then, or it would belong to one branch
+// of the region only.
+void oFormater::EmitTokenThenBegin() {
+  const bool BeginFirst = CommentsHoldDirective(CurTok);
+  if (BeginFirst)
+    EmitTokenHoldingComments();
+  else
+    EmitToken();
+  PlaceBegin();
+  WriteText(ReservedText(rwBegin));
+  if (BeginFirst)
+    EmitComments();
+}
+
 bool oFormater::CommentsHoldDirective(std::int32_t Pos) const {
   const tComment* Last = Tokens.CommentsOf(Pos);
   for (const tComment* C = Last; C; C = C->Next == Last ? nullptr : C->Next)
@@ -70,35 +85,21 @@ void oFormater::FormatElse() {
     WriteIndent();
   }
   // Only the CASE's own ELSE follows a ";"; any other belongs to an IF.
-  const bool InsertsBegin = !PeekWordIn(1, CodeSet({rwBegin})) && BlockStack.Top() == rwCase &&
-                            PeekSymbolIn(-1, CodeSet({sySemicolon}));
-  // A directive after the ELSE may open a conditional region: the inserted
-  // BEGIN goes before it, or it would belong to one branch of it only.
-  const bool BeginFirst = InsertsBegin && CommentsHoldDirective(CurTok);
-  if (BeginFirst) {
-    WriteToken(SpacingOf(FirstTok[CurTok - 1]));
-    PlaceBegin();
-    WriteText(ReservedText(rwBegin));
-    EmitComments();
-  } else {
+  if (PeekWordIn(1, CodeSet({rwBegin})) || BlockStack.Top() != rwCase ||
+      !PeekSymbolIn(-1, CodeSet({sySemicolon}))) {
     EmitToken();
-  }
-  if (PeekWordIn(1, CodeSet({rwBegin})))
-    return;
-  if (InsertsBegin) {
-    if (!BeginFirst) {
-      PlaceBegin();
-      WriteText(ReservedText(rwBegin));
+    if (!PeekWordIn(1, CodeSet({rwBegin}))) {
+      NewLine();
+      ++HangDepth;
     }
-    BlockStack.Push(rwElse);
-    ++BlockDepth;
-    if constexpr (MarkInserted)
-      WriteText(" {<begin>}");
-    NewLine();
-  } else {
-    NewLine();
-    ++HangDepth;
+    return;
   }
+  EmitTokenThenBegin();
+  BlockStack.Push(rwElse);
+  ++BlockDepth;
+  if constexpr (MarkInserted)
+    WriteText(" {<begin>}");
+  NewLine();
 }
 
 void oFormater::FormatTry() {
@@ -312,7 +313,7 @@ void oFormater::CloseStatement(std::uint8_t Code) {
     if (EndsFirst) {
       NextToken();
       LoadToken();
-      WriteToken(SpacingOf(FirstTok[CurTok - 1]));
+      EmitTokenHoldingComments();
       NewLine();
     } else {
       CopySemicolonAndEndLine();
