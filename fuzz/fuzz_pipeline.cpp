@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/program_compare.h"
 #include "app/reformat_run.h"
+#include "compare/program_compare.h"
 #include "parser/pascal_parser.h"
 
 namespace {

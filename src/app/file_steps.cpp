@@ -8,8 +8,8 @@
 #include <memory>
 #include <unistd.h>
 
-#include "app/huge_pages.h"
-#include "app/io_error.h"
+#include "base/huge_pages.h"
+#include "base/io_error.h"
 #include "reader/text_spare.h"
 
 namespace trellin {

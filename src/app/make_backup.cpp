@@ -4,9 +4,9 @@
 #include <unistd.h>
 
 #include "app/file_steps.h"
-#include "app/io_error.h"
 #include "app/reformat_run.h"
-#include "app/text_helpers.h"
+#include "base/io_error.h"
+#include "base/text_helpers.h"
 
 namespace trellin {
 

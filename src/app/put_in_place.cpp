@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 
 #include "app/file_steps.h"
-#include "app/io_error.h"
+#include "base/io_error.h"
 
 namespace trellin {
 

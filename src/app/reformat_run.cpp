@@ -8,13 +8,13 @@
 
 #include "app/file_steps.h"
 #include "app/freed_memory.h"
-#include "app/io_error.h"
 #include "app/put_in_place.h"
 #include "app/result_file.h"
 #include "app/run_lock.h"
 #include "app/shown_name.h"
-#include "app/spare_storage.h"
-#include "app/text_helpers.h"
+#include "base/io_error.h"
+#include "base/spare_storage.h"
+#include "base/text_helpers.h"
 #include "formatter/oformater.h"
 #include "output/comment_writer.h"
 

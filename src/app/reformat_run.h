@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "output/out_file.h"
+#include "base/line_end.h"
 
 namespace trellin {
 

@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "app/file_steps.h"
-#include "app/io_error.h"
+#include "base/io_error.h"
 
 namespace trellin {
 

@@ -7,7 +7,7 @@
 #include <system_error>
 #include <unordered_map>
 
-#include "app/text_helpers.h"
+#include "base/text_helpers.h"
 
 namespace trellin {
 

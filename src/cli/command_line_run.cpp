@@ -10,7 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/io_error.h"
+#include "base/io_error.h"
 #include "cli/backup_chains.h"
 #include "cli/chain_order.h"
 #include "cli/command_line_options.h"

@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "app/file_steps.h"
-#include "app/io_error.h"
+#include "base/io_error.h"
 #include "cli/standard_input.h"
 #include "cli/unified_diff.h"
 #include "cli/verify_result.h"

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <sys/stat.h>
 
-#include "app/io_error.h"
 #include "app/shown_name.h"
-#include "app/text_helpers.h"
+#include "base/io_error.h"
+#include "base/text_helpers.h"
 
 namespace trellin {
 

@@ -1,7 +1,7 @@
 // Turns the token comparison into the message of a refused result.
 #include "cli/verify_result.h"
 
-#include "app/program_compare.h"
+#include "compare/program_compare.h"
 
 namespace trellin {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/stacks.h"
+#include "base/stacks.h"
 #include "formatter/line_text.h"
 #include "formatter/plain_texts.h"
 #include "formatter/token_spacing.h"

@@ -1,8 +1,8 @@
 // Builds the main window's controls and menu, and runs its commands.
 #include "gui/frm_main.h"
 
-#include "app/io_error.h"
 #include "app/reformat_run.h"
+#include "base/io_error.h"
 #include "gui/about.h"
 #include "gui/design_fonts.h"
 #include "gui/pictures.h"

@@ -6,8 +6,8 @@
 #include <functional>
 #include <stdexcept>
 
-#include "app/huge_pages.h"
-#include "app/spare_storage.h"
+#include "base/huge_pages.h"
+#include "base/spare_storage.h"
 
 namespace trellin {
 

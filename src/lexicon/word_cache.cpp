@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <bit>
 
-#include "app/spare_storage.h"
+#include "base/spare_storage.h"
 
 namespace trellin {
 namespace {

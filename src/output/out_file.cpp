@@ -8,7 +8,7 @@
 #include <unistd.h>
 #include <utility>
 
-#include "app/io_error.h"
+#include "base/io_error.h"
 
 namespace trellin {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-namespace trellin {
+#include "base/line_end.h"
 
-enum class tLineEnd : std::uint8_t { CrLf, Lf };
+namespace trellin {
 
 /// Every byte goes through one buffer, so a file and the memory text get the
 /// same bytes. With LineEnd Lf each CR LF pair becomes a bare LF wherever it

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/text_helpers.h"
+#include "base/text_helpers.h"
 #include "lexicon/ascii_fold.h"
 #include "lexicon/token_factory.h"
 #include "lexicon/word_tables.h"

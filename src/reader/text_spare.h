@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "app/spare_storage.h"
+#include "base/spare_storage.h"
 
 namespace trellin {
 

@@ -3,8 +3,8 @@
 
 #include <cerrno>
 
-#include "app/io_error.h"
 #include "app/reformat_run.h"
+#include "base/io_error.h"
 #include "run_fixture.h"
 
 namespace trellin {

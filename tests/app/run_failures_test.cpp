@@ -7,8 +7,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include "app/io_error.h"
 #include "app/reformat_run.h"
+#include "base/io_error.h"
 #include "run_fixture.h"
 
 namespace trellin {

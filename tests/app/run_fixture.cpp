@@ -5,7 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "app/io_error.h"
+#include "base/io_error.h"
 
 namespace trellin {
 

@@ -10,7 +10,8 @@
 #include <thread>
 #include <unistd.h>
 
-#include "app/io_error.h"
+#include "base/io_error.h"
+#include "output/out_file.h"
 
 namespace trellin {
 namespace {

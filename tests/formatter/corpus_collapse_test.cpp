@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "app/reformat_run.h"
-#include "app/text_helpers.h"
+#include "base/text_helpers.h"
 #include "parser/scanner.h"
 #include "support/collapsed_lines.h"
 #include "support/fpc_corpus.h"

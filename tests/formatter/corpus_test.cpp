@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/program_compare.h"
 #include "app/reformat_run.h"
-#include "app/text_helpers.h"
+#include "base/text_helpers.h"
+#include "compare/program_compare.h"
 #include "parser/scanner.h"
 #include "support/fpc_corpus.h"
 

@@ -12,7 +12,7 @@
 
 #include <unistd.h>
 
-#include "app/io_error.h"
+#include "base/io_error.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/program_compare.h"
 #include "app/reformat_run.h"
+#include "compare/program_compare.h"
 
 namespace trellin {
 namespace {

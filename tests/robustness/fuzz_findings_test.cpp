@@ -5,8 +5,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "app/program_compare.h"
 #include "app/reformat_run.h"
+#include "compare/program_compare.h"
 
 namespace trellin {
 namespace {

@@ -10,8 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "app/io_error.h"
 #include "app/reformat_run.h"
+#include "base/io_error.h"
 
 namespace trellin::robust {
 

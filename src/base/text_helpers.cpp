@@ -1,5 +1,5 @@
 // Small routines on strings and file names that every stage of Trellin shares.
-#include "app/text_helpers.h"
+#include "base/text_helpers.h"
 
 namespace trellin {
 

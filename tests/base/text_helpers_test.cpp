@@ -1,5 +1,5 @@
 // Tests of the string and file-name helpers.
-#include "app/text_helpers.h"
+#include "base/text_helpers.h"
 
 #include <gtest/gtest.h>
 

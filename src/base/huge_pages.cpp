@@ -1,5 +1,5 @@
 // Huge-page advice for the large arrays of a run.
-#include "app/huge_pages.h"
+#include "base/huge_pages.h"
 
 #include <cstdint>
 #include <sys/mman.h>

@@ -1,6 +1,6 @@
 // The "same program" comparison: layout, letter case and remarks do not
 // count; the formatter's own BEGIN ... END; pairs are allowed, nothing else.
-#include "app/program_compare.h"
+#include "compare/program_compare.h"
 
 #include <gtest/gtest.h>
 

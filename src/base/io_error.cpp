@@ -1,5 +1,5 @@
 // The I/O error of a run and the messages the user sees for it.
-#include "app/io_error.h"
+#include "base/io_error.h"
 
 #include <cerrno>
 #include <new>

@@ -1,5 +1,5 @@
 // Tests of the file error messages the user sees.
-#include "app/io_error.h"
+#include "base/io_error.h"
 
 #include <cerrno>
 #include <gtest/gtest.h>

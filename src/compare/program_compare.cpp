@@ -1,5 +1,5 @@
 // Compares the token sequences of a source and its reformatted text.
-#include "app/program_compare.h"
+#include "compare/program_compare.h"
 
 #include <algorithm>
 #include <memory>

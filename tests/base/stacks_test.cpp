@@ -1,5 +1,5 @@
 // Tests of the block-code and routine-name stacks.
-#include "app/stacks.h"
+#include "base/stacks.h"
 
 #include <gtest/gtest.h>
 

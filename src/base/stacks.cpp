@@ -1,5 +1,5 @@
 // The two small stacks of the formatter: block codes and routine names.
-#include "app/stacks.h"
+#include "base/stacks.h"
 
 namespace trellin {
 
