@@ -6,12 +6,14 @@
 
 #include <chrono>
 #include <fcntl.h>
+#include <future>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
 #include "app/run_lock.h"
+#include "base/io_error.h"
 #include "run_fixture.h"
 
 namespace trellin {
@@ -128,14 +130,29 @@ TEST_F(ReformatRunTest, ARunWaitsForAnotherRunOnTheSameBackupAndSaysSo) {
   auto Holder = std::make_unique<tResultFile>(Path("UNIT1.PAS"));
   auto Other = std::make_unique<tRunLock>(Path("UNIT1.BAK"), *Holder, tLockWait{});
   std::vector<std::string> Notices;
+  std::promise<void> Waiting;
   tRunHooks Hooks;
-  Hooks.Notice = [&](const std::string& Msg) { Notices.push_back(Msg); };
-  std::thread Run([&] { ReformatFile(Path("UNIT1.PAS"), Delphi, {}, Hooks); });
-  std::this_thread::sleep_for(std::chrono::milliseconds(1300));
+  Hooks.Notice = [&](const std::string& Msg) {
+    Notices.push_back(Msg);
+    if (Notices.size() == 1)
+      Waiting.set_value();
+  };
+  std::string RunError;
+  std::thread Run([&] {
+    try {
+      ReformatFile(Path("UNIT1.PAS"), Delphi, {}, Hooks);
+    } catch (const EInOutError& Error) {
+      RunError = Error.what();
+    }
+  });
+  // Well within the run's own patience, so that a lost notice fails here.
+  EXPECT_EQ(Waiting.get_future().wait_for(std::chrono::seconds(20)), std::future_status::ready)
+      << "the run never said it was waiting";
   EXPECT_FALSE(fs::exists(Path("UNIT1.BAK")));
   Other.reset();
   Holder.reset();
   Run.join();
+  EXPECT_EQ(RunError, "");
   EXPECT_EQ(Notices, std::vector<std::string>{"waiting for another run on " + Path("UNIT1.PAS")});
   EXPECT_EQ(ReadFileBytes(Path("UNIT1.BAK")), SampleSource());
 

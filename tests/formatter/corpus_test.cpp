@@ -10,15 +10,15 @@
 #include <vector>
 
 #include "app/reformat_run.h"
-#include "base/text_helpers.h"
 #include "compare/program_compare.h"
-#include "parser/scanner.h"
 #include "support/fpc_corpus.h"
+#include "support/lexeme_joiner.h"
 
 namespace {
 
 using trellin::testing_support::FpcCorpus;
 using trellin::testing_support::FpcPascalFiles;
+using trellin::testing_support::LexemeJoiner;
 using trellin::testing_support::ReadFileBytes;
 
 /// Delphi 1.0 has no // comments; a file that uses them is another language
@@ -64,41 +64,6 @@ const std::vector<tSourceFile>& PascalFiles() {
 std::string Format(std::string_view Text) {
   return trellin::ReformatText(Text, {});
 }
-
-/// The lexemes of a text joined by one separator: the same program with all
-/// comments dropped and a layout of our choosing.
-class LexemeJoiner : public trellin::oParser {
-public:
-  LexemeJoiner(std::string Text, std::string Separator) : Sep(std::move(Separator)) {
-    ScanText(std::move(Text));
-  }
-  std::string Joined;
-  bool HasVerbatim = false;
-
-protected:
-  void DoWord(std::string_view Text) override {
-    const std::string Word = trellin::UpStr(Text);
-    HasVerbatim = HasVerbatim || Word == "ASM" || Word == "INLINE";
-    Add(Text);
-  }
-  void DoNumber(std::string_view Text) override { Add(Text); }
-  void DoString(std::string_view Text) override { Add(Text); }
-  void DoSymbol(std::string_view Text) override { Add(Text); }
-  void DoStray(std::string_view Text) override { Add(Text); }
-  // What follows an open string on its line would join it.
-  void DoOpenString(std::string_view Text) override {
-    Add(Text);
-    Joined += '\n';
-  }
-
-private:
-  void Add(std::string_view Text) {
-    if (!Joined.empty())
-      Joined += Sep;
-    Joined += Text;
-  }
-  std::string Sep;
-};
 
 TEST(Corpus, IsThere) {
   ASSERT_GT(Corpus().size(), 50u) << "the fpc-source package is not installed";

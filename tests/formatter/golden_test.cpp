@@ -1,16 +1,21 @@
 // Golden tests: every tests/golden/NAME.pas must format to exactly the bytes
-// of NAME.expected.pas, and the expected text must format to itself.
+// of NAME.expected.pas, and the expected text must format to itself; so must
+// the input laid out as one token per line and as one line, where it holds
+// no comments for the layout to move.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/reformat_run.h"
 #include "support/file_bytes.h"
+#include "support/lexeme_joiner.h"
 
 namespace fs = std::filesystem;
 
@@ -18,6 +23,7 @@ namespace {
 
 const fs::path GoldenDir = fs::path(TRELLIN_TEST_DATA) / "golden";
 
+using trellin::testing_support::LexemeJoiner;
 using trellin::testing_support::ReadFileBytes;
 
 std::string FirstLine(const std::string& Text) {
@@ -66,6 +72,12 @@ std::string FirstDifference(const std::string& Expected, const std::string& Actu
   }
 }
 
+trellin::tRunOptions OptionsFor(const std::string& Input) {
+  trellin::tRunOptions Options;
+  Options.DelphiSyntax = FirstLine(Input).find("[no delphi]") == std::string::npos;
+  return Options;
+}
+
 class Golden : public testing::TestWithParam<std::string> {};
 
 TEST_P(Golden, FormatsToExpectedBytes) {
@@ -73,9 +85,7 @@ TEST_P(Golden, FormatsToExpectedBytes) {
   const std::string Expected = ReadFileBytes(GoldenDir / (GetParam() + ".expected.pas"));
   ASSERT_FALSE(Expected.empty()) << "missing " << GetParam() << ".expected.pas";
 
-  trellin::tRunOptions Options;
-  Options.DelphiSyntax = FirstLine(Input).find("[no delphi]") == std::string::npos;
-
+  const trellin::tRunOptions Options = OptionsFor(Input);
   const std::string Actual = trellin::ReformatText(Input, Options);
   EXPECT_EQ(Expected, Actual) << FirstDifference(Expected, Actual);
 
@@ -91,13 +101,46 @@ TEST_P(Golden, FormatsToExpectedBytes) {
 // them as the file's other lines are.
 TEST_P(Golden, LineFeedResultIsTheSameLines) {
   const std::string Input = ReadFileBytes(GoldenDir / (GetParam() + ".pas"));
-  trellin::tRunOptions Options;
-  Options.DelphiSyntax = FirstLine(Input).find("[no delphi]") == std::string::npos;
+  trellin::tRunOptions Options = OptionsFor(Input);
   std::string CrLf = trellin::ReformatText(Input, Options);
   std::erase(CrLf, '\r');
   Options.LineEnd = trellin::tLineEnd::Lf;
   const std::string Lf = trellin::ReformatText(Input, Options);
   EXPECT_EQ(CrLf, Lf) << FirstDifference(CrLf, Lf);
+}
+
+/// The cases whose result the rules themselves make depend on the lines of
+/// the input, and why.
+const std::map<std::string, std::string, std::less<>> LayoutBound = {
+    {"modern_stray_touching", "a stray run keeps touching the tokens it touched in the source"},
+    {"stmt_end_of_list", "a fragment is written back byte for byte"},
+};
+
+/// The line that says what a case shows, when it holds nothing but comments:
+/// it stays as it is, in front of the relaid rest.
+std::string CaptionLine(const std::string& Input) {
+  const std::size_t End = Input.find('\n');
+  if (End == std::string::npos)
+    return {};
+  const std::string Line = Input.substr(0, End + 1);
+  return LexemeJoiner(Line, " ").Joined.empty() ? Line : std::string{};
+}
+
+TEST_P(Golden, LayoutOfTheInputDoesNotMatter) {
+  if (const auto Bound = LayoutBound.find(GetParam()); Bound != LayoutBound.end())
+    GTEST_SKIP() << Bound->second;
+  const std::string Input = ReadFileBytes(GoldenDir / (GetParam() + ".pas"));
+  const std::string Expected = ReadFileBytes(GoldenDir / (GetParam() + ".expected.pas"));
+  const std::string Caption = CaptionLine(Input);
+  const std::string Body = Input.substr(Caption.size());
+  for (const std::string Separator : {"\n", " "}) {
+    const LexemeJoiner Relaid(Body, Separator);
+    if (Relaid.HasComments || Relaid.HasVerbatim)
+      GTEST_SKIP() << "comments and copied code keep the places they had";
+    const std::string Actual = trellin::ReformatText(Caption + Relaid.Joined, OptionsFor(Input));
+    EXPECT_EQ(Expected, Actual) << (Separator == " " ? "on one line: " : "one token a line: ")
+                                << FirstDifference(Expected, Actual);
+  }
 }
 
 std::string CaseName(const testing::TestParamInfo<std::string>& Info) {

@@ -27,7 +27,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <thread>
 
 namespace trellin {
 namespace {
@@ -267,21 +266,27 @@ TEST_F(FrmMainTest, FailedRunShowsItsMessageAndReturnsToIdle) {
 }
 
 // A program too short for progress reports: the wait's notice stays last.
+// The other run ends when the window, showing the notice, lets events in.
 TEST_F(FrmMainTest, AWaitForAnotherRunShowsInTheStatusBar) {
   const QString Source = WriteSource("unit1.pas", DemoProgram(0));
   auto Holder = std::make_unique<tResultFile>(Source.toStdString());
   auto Other =
       std::make_unique<tRunLock>(Dir.filePath("unit1.BAK").toStdString(), *Holder, tLockWait{});
-  std::thread Release([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  const QString Notice = "waiting for another run on " + Source;
+  QTimer Release;
+  QObject::connect(&Release, &QTimer::timeout, [&] {
+    if (Window->AppHint.Hint() != Notice)
+      return;
     Other.reset();
     Holder.reset();
+    Release.stop();
   });
+  Release.start(0);
   Choose(Source);
   Reformat();
-  Release.join();
+  EXPECT_FALSE(Release.isActive()) << "the notice never showed";
   EXPECT_EQ(Messages, QStringList{});
-  EXPECT_EQ(StatusText(), "waiting for another run on " + Source);
+  EXPECT_EQ(StatusText(), Notice);
   EXPECT_TRUE(QFile::exists(Dir.filePath("unit1.BAK")));
 }
 
