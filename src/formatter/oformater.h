@@ -95,6 +95,24 @@ private:
       LastChar = Last;
       AfterBlank = Last == ' ';
     }
+
+    /// Writes S on the line with a blank before it and one after it where
+    /// asked.
+    void Append(bool BlankBefore, std::string_view S, bool BlankAfter) {
+      Column = static_cast<std::uint8_t>(Column + BlankBefore + S.size() + BlankAfter);
+      if (BlankAfter) {
+        EndWith(' ');
+      } else if (!S.empty()) {
+        EndWith(S.back());
+      } else {
+        // AfterBlank tells whether the text written ends in a blank, and an
+        // empty one does not.
+        AfterBlank = false;
+        if (BlankBefore)
+          LastChar = ' ';
+      }
+      LineText.Append(BlankBefore, S, BlankAfter);
+    }
   };
   tLine Line;
 
@@ -207,26 +225,7 @@ private:
   void WriteSpaced(bool BlankBefore, std::string_view S, bool BlankAfter) {
     if (Line.LineClosed) [[unlikely]]
       return WriteOnNextLine(S, BlankAfter);
-    Advance(Line.Column, Line.AfterBlank, Line.LastChar, BlankBefore, S, BlankAfter);
-    Line.LineText.Append(BlankBefore, S, BlankAfter);
-  }
-  /// What writing S with the blanks asked does to a line's column, trailing
-  /// blank and last character: to the members, or to a loop's copies of
-  /// them, which stay in registers.
-  static void Advance(std::uint8_t& Col, bool& Blank, char& Last, bool BlankBefore,
-                      std::string_view S, bool BlankAfter) {
-    Col = static_cast<std::uint8_t>(Col + BlankBefore + S.size() + BlankAfter);
-    if (BlankAfter) {
-      Blank = true;
-      Last = ' ';
-    } else if (!S.empty()) {
-      Blank = S.back() == ' ';
-      Last = S.back();
-    } else {
-      Blank = false;
-      if (BlankBefore)
-        Last = ' ';
-    }
+    Line.Append(BlankBefore, S, BlankAfter);
   }
   /// WriteSpaced on a closed line: S starts a line of its own at the
   /// current indentation, without the blank asked for before it.
