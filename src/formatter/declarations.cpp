@@ -107,7 +107,7 @@ void oFormater::FormatTypeDecl() {
   std::uint8_t Word = 0;
   if (!PeekWord(2, Word)) {
     // A type name, an enumeration, a subrange, a pointer type, ...
-    WriteBlanks(2u * DeclLevel + 2);
+    WriteBlanks(2u * Scope.DeclLevel + 2);
     EmitToken();
     AlignToTab();
     CopyUntilSymbol(syEqual);
@@ -135,7 +135,7 @@ void oFormater::FormatTypeDecl() {
   default:
     break;
   }
-  BlankLineDone = false;
+  Line.BlankLineDone = false;
   EmitPaddedTypeName();
   CopyTokens(1);
   WriteBlank();
@@ -145,7 +145,7 @@ void oFormater::FormatTypeDecl() {
 void oFormater::EmitPaddedTypeName() {
   // Two blanks and the name, padded together; a longer name is written whole.
   constexpr std::size_t TypeNameWidth = 14;
-  std::string& Text = TokText.Edit();
+  std::string& Text = Cursor.TokText.Edit();
   Text.insert(0, "  ");
   PadRight(Text, TypeNameWidth);
   EmitToken();
@@ -161,7 +161,7 @@ void oFormater::CopyDeclarationValue() {
     return;
   }
   CopyUntilSymbol(sySemicolon);
-  if (Section == 2)
+  if (Scope.Section == 2)
     CopyTypeDirectives();
   EndLineIfAny();
 }
@@ -181,7 +181,7 @@ void oFormater::FormatEnumList() {
     if (!NextToken())
       return;
     // After a line comment the list goes on where a wrapped line would.
-    if (LineClosed || (Column > EnumWrapColumn && !Cur()->IsSymbolIn(EnumNoBreak))) {
+    if (Line.LineClosed || (Line.Column > EnumWrapColumn && !Cur()->IsSymbolIn(EnumNoBreak))) {
       EndLineIfAny();
       AlignToTab(3);
     }
@@ -190,7 +190,7 @@ void oFormater::FormatEnumList() {
 }
 
 void oFormater::FormatConstDecl() {
-  WriteBlanks(2u * DeclLevel + 2);
+  WriteBlanks(2u * Scope.DeclLevel + 2);
   EmitToken();
   AlignToTab();
   if (!NextToken())
@@ -224,13 +224,13 @@ void oFormater::WriteConstValue() {
     const tToken& T = *Cur();
     TrackDepth(T, Depth);
     // After a line comment the value goes on where a wrapped line would.
-    if (LineClosed || BreaksBefore(Column, T))
+    if (Line.LineClosed || BreaksBefore(Line.Column, T))
       BreakConstLine();
     EmitNextLoaded(T);
     // The plain run writes straight into the line, which may be closed; a
     // value that T closed has nothing left for it, and what a stray run
     // touched is written here, where the touch is seen.
-    if (!LineClosed && Depth > 0 && !(T.Kind == tkLiteral && (T.Code & stAfter) != 0))
+    if (!Line.LineClosed && Depth > 0 && !(T.Kind == tkLiteral && (T.Code & stAfter) != 0))
       CopyPlainConstRun(Depth);
   } while (Depth > 0);
   CopyUntilSymbol(sySemicolon);
@@ -243,14 +243,13 @@ void oFormater::BreakConstLine() {
 }
 
 char* oFormater::BreakPlainConstLine(char* At) {
-  LineText.SetEnd(At);
+  Line.LineText.SetEnd(At);
   NewLine();
   // AlignToTab(2) at the line's start, and the room of the line after it.
-  At = LineText.MakeRoom(ConstIndent.size() + PlainLineRoom).At;
+  At = Line.LineText.MakeRoom(ConstIndent.size() + PlainLineRoom).At;
   std::memcpy(At, ConstIndent.data(), ConstIndent.size());
-  Column = ConstIndent.size();
-  AfterBlank = true;
-  LastChar = ' ';
+  Line.Column = ConstIndent.size();
+  Line.EndWith(' ');
   return At + ConstIndent.size();
 }
 
@@ -258,14 +257,15 @@ void oFormater::CopyPlainConstRun(int& Depth) {
   const tPlainTextIndex& Index = PlainTexts.Index(Tokens.Dict().Count());
   // CurTok, 1-based, is the last token written; the run ends with the list
   // at the latest, so that CurTok stays on a token.
-  const tToken* const End = FirstTok + TokCount;
-  const tToken* const First = FirstTok + CurTok;
+  const tToken* const End = Cursor.FirstTok + Cursor.TokCount;
+  const tToken* const First = Cursor.FirstTok + Cursor.CurTok;
   // Not wrapped in 8 bits: every token's break column is at most 256, so
   // the line's run ends before the column would wrap.
-  tPlainRun Run{First, Column, token_spacing::LastCharClass[static_cast<unsigned char>(LastChar)],
-                Depth, nullptr};
+  tPlainRun Run{First, Line.Column,
+                token_spacing::LastCharClass[static_cast<unsigned char>(Line.LastChar)], Depth,
+                nullptr};
   const tToken* LineFirst = First;
-  char* At = LineText.MakeRoom(PlainLineRoom).At;
+  char* At = Line.LineText.MakeRoom(PlainLineRoom).At;
   std::uintptr_t Base = reinterpret_cast<std::uintptr_t>(At) - Run.Col;
   for (;;) {
     Run = End - Run.T > 256 ? CopyPlainTokens<false>(Index, Run, Base, End)
@@ -289,22 +289,21 @@ void oFormater::CopyPlainConstRun(int& Depth) {
     Run.LastClass = token_spacing::LastCharClass[' '];
     LineFirst = Run.T;
   }
-  LineText.SetEnd(At);
-  Column = static_cast<std::uint8_t>(Run.Col);
+  Line.LineText.SetEnd(At);
+  Line.Column = static_cast<std::uint8_t>(Run.Col);
   if (Run.T != LineFirst) {
     // No text is empty, so the last one written ends the line.
-    LastChar = At[-1];
-    AfterBlank = LastChar == ' ';
+    Line.EndWith(At[-1]);
   }
   if (Run.T != First)
-    PrevKind = Run.T[-1].Kind;
-  CurTok = static_cast<std::int32_t>(Run.T - FirstTok);
+    Line.PrevKind = Run.T[-1].Kind;
+  Cursor.CurTok = static_cast<std::int32_t>(Run.T - Cursor.FirstTok);
   Depth = Run.Open;
 }
 
 void oFormater::FormatVarDecl() {
   for (;;) {
-    WriteBlanks(2u * DeclLevel + 2);
+    WriteBlanks(2u * Scope.DeclLevel + 2);
     EmitToken();
     if (PeekWordIn(2, CodeSet({rwRecord}))) {
       AlignToTab();
@@ -326,7 +325,7 @@ void oFormater::FormatVarDecl() {
     }
     if (!T->IsSymbol(syColon)) {
       // Not a declaration after all: the main loop writes this token.
-      RepeatToken = true;
+      Cursor.RepeatToken = true;
       return;
     }
     AlignToTab();

@@ -53,11 +53,12 @@ bool oFormater::PeekKindIn(int n, std::uint16_t Kinds) const {
 // --- Writing ------------------------------------------------------------------
 
 std::uint8_t oFormater::IndentLevel() const {
-  return static_cast<std::uint8_t>(BlockDepth + CaseDepth + HangDepth + DeclLevel + RepeatDepth);
+  return static_cast<std::uint8_t>(Blocks.BlockDepth + Blocks.CaseDepth + Line.HangDepth +
+                                   Scope.DeclLevel + Blocks.RepeatDepth);
 }
 
 void oFormater::FlushLine() {
-  LineText.Flush();
+  Line.LineText.Flush();
 }
 
 void oFormater::WriteOnNextLine(std::string_view S, bool BlankAfter) {
@@ -66,7 +67,7 @@ void oFormater::WriteOnNextLine(std::string_view S, bool BlankAfter) {
   // rules that lay out declarations and fields indent their lines by
   // themselves, beyond the level: the text goes on at the closed line's
   // indentation there.
-  const std::string_view Closed = LineText.Line();
+  const std::string_view Closed = Line.LineText.Line();
   const unsigned Indent = std::max<std::size_t>(
       2u * IndentLevel(), std::min(Closed.find_first_not_of(' '), Closed.size()));
   NewLine();
@@ -75,14 +76,14 @@ void oFormater::WriteOnNextLine(std::string_view S, bool BlankAfter) {
 }
 
 void oFormater::NewLine() {
-  LineText.TrimBlanks();
-  LineText.Append(LineBreak);
+  Line.LineText.TrimBlanks();
+  Line.LineText.Append(LineBreak);
   HoldLine();
 }
 
 void oFormater::EndLineIfAny() {
   // A closed line ends even where its column wrapped to 0.
-  if (Column > 0 || LineClosed)
+  if (Line.Column > 0 || Line.LineClosed)
     NewLine();
 }
 
@@ -103,12 +104,12 @@ void oFormater::WriteIndent() {
 }
 
 void oFormater::WriteLevelMarks() {
-  for (unsigned Level = 0; Level < DeclLevel; ++Level)
+  for (unsigned Level = 0; Level < Scope.DeclLevel; ++Level)
     WriteText(LevelMark);
 }
 
 void oFormater::AlignToTab(unsigned Extra) {
-  WriteBlanks(TabGap[Column] + Extra);
+  WriteBlanks(TabGap[Line.Column] + Extra);
 }
 
 void oFormater::WriteRemark(std::string_view Text) {
@@ -136,22 +137,23 @@ bool oFormater::StrayTouchesLast(std::uint8_t Kind) const {
   // A line end, a comment, a rule's blank or a word a rule wrote since
   // (the line then ends otherwise than the token before) keeps them apart.
   const tToken* Prev = PeekToken(-1);
-  if (LastChar == 0 || AfterBlank || Prev == nullptr)
+  if (Line.LastChar == 0 || Line.AfterBlank || Prev == nullptr)
     return false;
   const std::string_view PrevText = Tokens.GetText(*Prev);
-  if (PrevText.empty() || FoldChar(PrevText.back()) != FoldChar(LastChar))
+  if (PrevText.empty() || FoldChar(PrevText.back()) != FoldChar(Line.LastChar))
     return false;
   const tToken* T = Cur();
   return (Kind == tkLiteral && T != nullptr && (T->Code & stBefore) != 0) ||
-         (PrevKind == tkLiteral && Prev->Kind == tkLiteral && (Prev->Code & stAfter) != 0);
+         (Line.PrevKind == tkLiteral && Prev->Kind == tkLiteral && (Prev->Code & stAfter) != 0);
 }
 
 oFormater::tSpacing oFormater::SpacingOf(const tToken& T) const {
-  if (!IsSpaced(TokKind, T, Section == 0 ? SpacedStatementSymbols : SpacedSymbols))
+  if (!IsSpaced(Cursor.TokKind, T, Scope.Section == 0 ? SpacedStatementSymbols : SpacedSymbols))
     return {};
   // A word's blank before is only written where there is none yet.
-  const bool Before = TokKind == tkSymbol ||
-                      (!AfterBlank && (!T.IsReserved(rwNot) || !PeekSymbolIn(-1, TightBeforeNot)));
+  const bool Before =
+      Cursor.TokKind == tkSymbol ||
+      (!Line.AfterBlank && (!T.IsReserved(rwNot) || !PeekSymbolIn(-1, TightBeforeNot)));
   return {Before, true};
 }
 
@@ -168,9 +170,9 @@ void oFormater::EmitToken() {
   // Most tokens have no blanks of their own and no comments: that path
   // calls nothing but the rare growing of the line. The position is tested
   // instead of Cur's pointer, which the compiler would test once more.
-  if (InList(CurTok)) {
-    const tToken& T = FirstTok[CurTok - 1];
-    if (NeedsSpecial(TokKind, T))
+  if (InList(Cursor.CurTok)) {
+    const tToken& T = Cursor.FirstTok[Cursor.CurTok - 1];
+    if (NeedsSpecial(Cursor.TokKind, T))
       return EmitSpecialToken(T);
   }
   WriteToken({});
@@ -183,20 +185,19 @@ void oFormater::EmitSpecialToken(const tToken& T) {
 }
 
 void oFormater::EmitTokenHoldingComments() {
-  WriteToken(SpacingOf(FirstTok[CurTok - 1]));
+  WriteToken(SpacingOf(Cursor.FirstTok[Cursor.CurTok - 1]));
 }
 
 void oFormater::EmitComments() {
   Output.IndentCol = static_cast<std::uint8_t>(2 * IndentLevel());
   // The comment writer writes straight to the file: the line goes first,
   // and its last blanks only if the comment stays on it.
-  LineText.FlushHoldingBlanks();
-  Output.FlushComments(Tokens.TakeComments(CurTok), Column, LineClosed);
-  LineCount += Output.OutLines;
-  AfterBlank = true;
+  Line.LineText.FlushHoldingBlanks();
+  Output.FlushComments(Tokens.TakeComments(Cursor.CurTok), Line.Column, Line.LineClosed);
+  Line.LineCount += Output.OutLines;
   // The comment writer leaves a comment or a line end behind: neither joins
   // a following word.
-  LastChar = ' ';
+  Line.EndWith(' ');
 }
 
 // --- Copying runs of tokens ---------------------------------------------------
@@ -213,8 +214,8 @@ void oFormater::CopyUntilWord(std::uint8_t Code) {
   while (NextToken()) {
     LoadToken();
     const bool Done = Cur()->IsReserved(Code);
-    if (Section == 2 && Cur()->IsSymbol(syColon))
-      TokText.Set(": ");
+    if (Scope.Section == 2 && Cur()->IsSymbol(syColon))
+      Cursor.TokText.Set(": ");
     Separate();
     EmitToken();
     if (Done)
@@ -225,20 +226,20 @@ void oFormater::CopyUntilWord(std::uint8_t Code) {
 void oFormater::CopyUntilSymbol(std::uint8_t Code) {
   // Read once: the compiler cannot see that writing a token leaves Section
   // alone, and would load it again for every token.
-  const bool FieldList = Section == 5;
-  const bool SpacedColon = FieldList || Section == 2;
+  const bool FieldList = Scope.Section == 5;
+  const bool SpacedColon = FieldList || Scope.Section == 2;
   while (const tToken* Next = StepToken()) {
     const tToken& T = *Next;
     if (FieldList && T.IsReserved(rwEnd)) {
       // The END closes the field list: the main loop writes it.
       LoadToken();
-      --CurTok;
+      --Cursor.CurTok;
       return;
     }
     const bool Done = T.IsSymbol(Code);
     if (SpacedColon && T.IsSymbol(syColon)) {
       LoadToken();
-      TokText.Set(": ");
+      Cursor.TokText.Set(": ");
       Separate();
       EmitToken();
     } else {

@@ -11,71 +11,75 @@ constexpr std::uint16_t IdentOrLiteral = (1u << tkIdentifier) | (1u << tkLiteral
 } // namespace
 
 void oFormater::FormatAll() {
-  BlockDepth = CaseDepth = HangDepth = DeclLevel = RepeatDepth = 0;
-  TokKind = PrevKind = Section = UnitPart = 0;
-  Column = 0;
-  BlankLineDone = AfterBlank = false;
-  LineCount = 0;
-  LastChar = 0;
-  Names.Done();
-  FirstTok = Tokens.First();
-  TokCount = static_cast<std::uint32_t>(Tokens.Count());
-  CurTok = TokCount > 0 ? 1 : 0;
-  TokText.clear();
-  LineText.clear();
-  LineText.WriteTo(&Output.File);
-  PlainTexts.clear();
-  BlockStack.Clear();
-  CloseStack.Clear();
-  WordCode = LoopWord = 0;
-  InIf = InlinePending = RepeatToken = false;
-  CaseElsePos = 0;
+  Cursor.FirstTok = Tokens.First();
+  Cursor.TokCount = static_cast<std::uint32_t>(Tokens.Count());
+  Cursor.CurTok = Cursor.TokCount > 0 ? 1 : 0;
+  Cursor.Unload();
+  Cursor.RepeatToken = false;
 
-  while (CurTok != 0) {
+  Line.LineText.clear();
+  Line.LineText.WriteTo(&Output.File);
+  Line.Column = Line.HangDepth = Line.PrevKind = 0;
+  Line.EndWith(0);
+  Line.BlankLineDone = false;
+  Line.LineCount = 0;
+
+  Blocks.ClearStacks();
+  Blocks.BlockDepth = Blocks.CaseDepth = Blocks.RepeatDepth = 0;
+  Blocks.WordCode = Blocks.LoopWord = 0;
+  Blocks.InIf = Blocks.InlinePending = false;
+  Blocks.CaseElsePos = 0;
+
+  Scope.Section = Scope.DeclLevel = Scope.UnitPart = 0;
+  Scope.Names.Done();
+
+  PlainTexts.clear();
+
+  while (Cursor.CurTok != 0) {
     // A token handed back by a rule keeps the last written token's kind as
     // PrevKind; one handed back because its section ended takes its own.
-    if (TokKind != 0 && !RepeatToken)
-      PrevKind = TokKind;
-    RepeatToken = false;
+    if (Cursor.TokKind != 0 && !Cursor.RepeatToken)
+      Line.PrevKind = Cursor.TokKind;
+    Cursor.RepeatToken = false;
     LoadToken();
-    if (TokKind == tkNone)
+    if (Cursor.TokKind == tkNone)
       EmitToken();
-    else if (TokKind == tkSymbol)
+    else if (Cursor.TokKind == tkSymbol)
       FormatSymbol();
-    if (!RepeatToken && TokKind == tkReserved)
+    if (!Cursor.RepeatToken && Cursor.TokKind == tkReserved)
       FormatWord();
-    const bool SectionEnded = !RepeatToken && !TokText.empty() && FormatInSection();
-    if (!RepeatToken && !SectionEnded)
+    const bool SectionEnded = !Cursor.RepeatToken && !Cursor.TokText.empty() && FormatInSection();
+    if (!Cursor.RepeatToken && !SectionEnded)
       NextToken();
   }
   FlushLine();
-  Names.Done();
+  Scope.Names.Done();
 }
 
 bool oFormater::FormatInSection() {
-  switch (Section) {
+  switch (Scope.Section) {
   case 2:
     if (PeekSymbolIn(1, CodeSet({syEqual}))) {
       FormatTypeDecl();
       return false;
     }
-    Section = 0;
+    Scope.Section = 0;
     return true;
   case 1:
-    BlankLineDone = false;
+    Line.BlankLineDone = false;
     if (PeekSymbolIn(1, CodeSet({syColon, syEqual}))) {
       FormatConstDecl();
       return false;
     }
-    Section = 0;
+    Scope.Section = 0;
     return true;
   case 3:
-    BlankLineDone = false;
+    Line.BlankLineDone = false;
     if (PeekSymbolIn(1, CodeSet({syColon, syComma}))) {
       FormatVarDecl();
       return false;
     }
-    Section = 0;
+    Scope.Section = 0;
     return true;
   default:
     FormatDefault();
@@ -84,16 +88,16 @@ bool oFormater::FormatInSection() {
 }
 
 void oFormater::FormatDefault() {
-  Section = 0;
+  Scope.Section = 0;
   std::uint8_t Code = 0;
   // A label after a finished branch: the ";" has ended the line, so this
   // leaves an empty line between the branches.
   // The kind is tested first: the block stack's top is a call away.
-  if ((TokKind == tkIdentifier || TokKind == tkLiteral) && BlockStack.Top() == rwCase &&
-      PeekSymbolIn(-1, CodeSet({sySemicolon})) && !PeekWord(-2, Code) &&
-      PeekSymbolIn(1, CodeSet({syColon, syComma})))
+  if ((Cursor.TokKind == tkIdentifier || Cursor.TokKind == tkLiteral) &&
+      Blocks.BlockStack.Top() == rwCase && PeekSymbolIn(-1, CodeSet({sySemicolon})) &&
+      !PeekWord(-2, Code) && PeekSymbolIn(1, CodeSet({syColon, syComma})))
     NewLine();
-  if (Column == 0)
+  if (Line.Column == 0)
     WriteIndent();
   else
     Separate();
@@ -101,8 +105,8 @@ void oFormater::FormatDefault() {
 }
 
 void oFormater::FormatWord() {
-  WordCode = Cur()->Code;
-  switch (WordCode) {
+  Blocks.WordCode = Cur()->Code;
+  switch (Blocks.WordCode) {
   case rwBegin:
     FormatBegin();
     break;
@@ -116,9 +120,9 @@ void oFormater::FormatWord() {
     break;
   case rwConstructor:
   case rwDestructor:
-    DeclLevel = 0;
+    Scope.DeclLevel = 0;
     FormatRoutineHeader();
-    InIf = false;
+    Blocks.InIf = false;
     break;
   case rwDo:
     FormatDo();
@@ -141,8 +145,8 @@ void oFormater::FormatWord() {
   case rwFunction:
   case rwProcedure:
     FormatRoutineHeader();
-    InIf = false;
-    InlinePending = PeekWordIn(1, CodeSet({rwInline}));
+    Blocks.InIf = false;
+    Blocks.InlinePending = PeekWordIn(1, CodeSet({rwInline}));
     break;
   case rwIf:
     FormatIf();
@@ -186,7 +190,7 @@ void oFormater::FormatWord() {
     FormatUses();
     break;
   default:
-    if (Column == 0)
+    if (Line.Column == 0)
       WriteIndent();
     else
       Blank();
@@ -205,7 +209,7 @@ void oFormater::FormatSymbol() {
     break;
   case syColon:
     // Case labels line their colons up on the tab stops.
-    if (BlockStack.Top() == rwCase && Column > 0) {
+    if (Blocks.BlockStack.Top() == rwCase && Line.Column > 0) {
       AlignToTab();
       EmitToken();
       WriteBlank();
@@ -213,7 +217,7 @@ void oFormater::FormatSymbol() {
     break;
   case syComma:
     // One label of a label list to a line.
-    if (BlockStack.Top() == rwCase && PeekKindIn(-1, IdentOrLiteral) &&
+    if (Blocks.BlockStack.Top() == rwCase && PeekKindIn(-1, IdentOrLiteral) &&
         PeekKindIn(1, IdentOrLiteral)) {
       EmitToken();
       NewLine();
@@ -232,7 +236,7 @@ void oFormater::FormatSymbol() {
 // to a declaration that no rule knows (an operator's parameters), whose ";"
 // parts are the group's own.
 bool oFormater::EndsStatementGroup() const {
-  return Section == 0 && BlockDepth > 0 && PeekSymbolIn(1, CodeSet({sySemicolon}));
+  return Scope.Section == 0 && Blocks.BlockDepth > 0 && PeekSymbolIn(1, CodeSet({sySemicolon}));
 }
 
 void oFormater::WriteParenGroup() {
@@ -244,7 +248,7 @@ void oFormater::WriteParenGroup() {
       ++Depth;
     else if (T->IsSymbol(syRParen))
       --Depth;
-    if (Column == 0)
+    if (Line.Column == 0)
       WriteIndent();
     if (Loaded)
       EmitToken();

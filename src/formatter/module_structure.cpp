@@ -52,7 +52,7 @@ void oFormater::FormatModuleHeader() {
   NextToken();
   LoadToken();
   // The name comes back as the remark after the module's final END.
-  Names.Push(TokText.View());
+  Scope.Names.Push(Cursor.TokText.View());
   EmitToken();
 }
 
@@ -61,51 +61,51 @@ void oFormater::WritePartWord() {
   EndLineIfAny();
   if (!PeekWordIn(1, CodeSet({rwUses})))
     NewLine();
-  BlockDepth = 0;
-  PrevKind = 0;
-  DeclLevel = 0;
+  Blocks.BlockDepth = 0;
+  Line.PrevKind = 0;
+  Scope.DeclLevel = 0;
 }
 
 void oFormater::FormatInterface() {
-  UnitPart = rwInterface;
+  Scope.UnitPart = rwInterface;
   EndLineIfAny();
   WritePartWord();
 }
 
 void oFormater::FormatImplementation() {
-  UnitPart = rwImplementation;
+  Scope.UnitPart = rwImplementation;
   NewLine();
   WriteText(SeparatorLine);
   NewLine();
   WritePartWord();
-  Section = 0;
+  Scope.Section = 0;
 }
 
 void oFormater::FormatInitialization() {
-  UnitPart = rwInitialization;
+  Scope.UnitPart = rwInitialization;
   // The unit's final END closes this part.
-  BlockStack.Push(rwInitialization);
+  Blocks.BlockStack.Push(rwInitialization);
   EndLineIfAny();
   EmitToken();
   EndLineIfAny();
-  BlockDepth = 1;
-  PrevKind = 0;
-  DeclLevel = 0;
+  Blocks.BlockDepth = 1;
+  Line.PrevKind = 0;
+  Scope.DeclLevel = 0;
 }
 
 void oFormater::FormatUses() {
   EndLineIfAny();
   EmitToken();
   EndLineIfAny();
-  while (CurTok != 0) {
+  while (Cursor.CurTok != 0) {
     if (!NextToken())
       return;
     LoadToken();
     const tToken* T = Cur();
     // After a line comment the next name starts a line as the first does.
-    if (LineClosed)
+    if (Line.LineClosed)
       NewLine();
-    if (Column == 0) {
+    if (Line.Column == 0) {
       WriteBlanks(2);
       EmitToken();
     } else if (T->IsSymbol(sySemicolon)) {
@@ -114,20 +114,20 @@ void oFormater::FormatUses() {
     } else if (T->IsSymbol(syComma)) {
       EmitToken();
       // A name followed by IN gets a line of its own.
-      if (Column > UsesLineLimit || !PeekSymbolIn(2, UsesSeparators))
+      if (Line.Column > UsesLineLimit || !PeekSymbolIn(2, UsesSeparators))
         EndLineIfAny();
     } else if (T->IsReserved(rwIn)) {
-      while (Column < UsesInColumn)
+      while (Line.Column < UsesInColumn)
         WriteBlank();
       EmitToken();
       if (!NextToken())
         return;
       LoadToken();
-      if (tComment* Last = Tokens.CommentsOf(CurTok))
+      if (tComment* Last = Tokens.CommentsOf(Cursor.CurTok))
         Last->StartCol = UsesInCommentColumn;
       EmitToken();
     } else {
-      while ((Column - UsesGridStart) % UsesGridStep != 0)
+      while ((Line.Column - UsesGridStart) % UsesGridStep != 0)
         WriteBlank();
       EmitToken();
     }
@@ -135,42 +135,42 @@ void oFormater::FormatUses() {
   NewLine();
   NewLine();
   NewLine();
-  BlankLineDone = true;
+  Line.BlankLineDone = true;
 }
 
 void oFormater::FormatSectionWord() {
-  if (DeclLevel == 0)
+  if (Scope.DeclLevel == 0)
     NewLine();
   const std::uint8_t Word = Cur()->Code;
-  WriteBlanks(2u * DeclLevel);
+  WriteBlanks(2u * Scope.DeclLevel);
   EmitToken();
   EndLineIfAny();
-  PrevKind = 0;
-  Section = Word == rwConst ? 1 : Word == rwType ? 2 : 3;
+  Line.PrevKind = 0;
+  Scope.Section = Word == rwConst ? 1 : Word == rwType ? 2 : 3;
 }
 
 void oFormater::FormatInline() {
   // The heading before it opened a level and pushed its name, except in an
   // interface part; an inline routine has no body to close them.
-  if (InlinePending && UnitPart != rwInterface)
-    Names.Pop();
-  const bool OwnLevel = UnitPart == 0 || UnitPart == rwInterface;
+  if (Blocks.InlinePending && Scope.UnitPart != rwInterface)
+    Scope.Names.Pop();
+  const bool OwnLevel = Scope.UnitPart == 0 || Scope.UnitPart == rwInterface;
   if (OwnLevel)
-    ++DeclLevel;
+    ++Scope.DeclLevel;
   // The code list hangs on the word like a comment and follows it at once.
   Output.SameLine = true;
   WriteIndent();
   EmitToken();
   Output.SameLine = false;
   if (OwnLevel)
-    --DeclLevel;
+    --Scope.DeclLevel;
   if (PeekSymbolIn(1, CodeSet({sySemicolon})))
     CopyUntilSymbol(sySemicolon);
   EndLineIfAny();
   NewLine();
-  if (InlinePending) {
-    DecClamp(DeclLevel);
-    InlinePending = false;
+  if (Blocks.InlinePending) {
+    DecClamp(Scope.DeclLevel);
+    Blocks.InlinePending = false;
   }
 }
 

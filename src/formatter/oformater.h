@@ -46,92 +46,155 @@ public:
   bool IsFragment() const;
 
 private:
-  tOutput& Output;
+  // --- Configuration: set at construction, the same for the whole run -----
+  tOutput& Output; ///< where the text and the comments go
 
-  // --- State (counters are 8-bit and wrap as such) -------------------------
-  std::uint8_t BlockDepth = 0;      ///< open statement blocks
-  std::uint8_t CaseDepth = 0;       ///< open CASE statements
-  std::uint8_t HangDepth = 0;       ///< continuation levels of the current line
-  std::uint8_t TokKind = 0;         ///< kind of the loaded token; 0 once emitted
-  std::uint8_t PrevKind = 0;        ///< kind of the last emitted token
-  std::uint8_t Column = 0;          ///< characters on the current line, modulo 256
-  std::uint8_t DeclLevel = 0;       ///< nesting of routine declarations
-  std::uint8_t RepeatDepth = 0;     ///< open REPEAT statements
-  std::uint8_t Section = 0;         ///< 0 statements, 1 CONST, 2 TYPE, 3 VAR, 5 field list
-  std::uint8_t UnitPart = 0;        ///< 0, rwImplementation, rwInitialization or rwInterface
-  bool BlankLineDone = false;       ///< a separating empty line has just been written
-  bool AfterBlank = false;          ///< the last character written is a blank
-  std::int32_t LineCount = 0;       ///< lines written so far
-  tStrStack Names;                  ///< names of the routines whose bodies are open
-  std::int32_t CurTok = 0;          ///< 1-based position of the current token; 0 = none
-  const tToken* FirstTok = nullptr; ///< the list's first token, set by FormatAll
-  std::uint32_t TokCount = 0;       ///< the list's length, set by FormatAll
-  tTokText TokText;                 ///< text to write for the current token (never cut)
-  /// The text written on the current line so far (comments aside), after
-  /// the lines ended before it that have not gone to the output file yet: it is also
-  /// the output buffer. Whatever measures the line reads only its first 255
-  /// characters, which is all a long line keeps of what went to the file.
-  tLineText LineText;
+  // --- Current state, in groups (counters are 8-bit and wrap as such) ------
+
+  /// Where the cursor stands in the token list, and the token loaded there.
+  struct tCursor {
+    std::int32_t CurTok = 0;          ///< 1-based position of the current token; 0 = none
+    const tToken* FirstTok = nullptr; ///< the list's first token, set by FormatAll
+    std::uint32_t TokCount = 0;       ///< the list's length, set by FormatAll
+    tTokText TokText;                 ///< text to write for the current token (never cut)
+    std::uint8_t TokKind = 0;         ///< kind of the loaded token; 0 once emitted
+    /// A rule stopped on a loaded token that it did not write: the main loop
+    /// handles that token next instead of moving on.
+    bool RepeatToken = false;
+
+    /// Nothing is left to write of the loaded token: it has been written,
+    /// or none is loaded yet.
+    void Unload() {
+      TokText.clear();
+      TokKind = tkNone;
+    }
+  };
+  tCursor Cursor;
+
+  /// The line being written, and what the lines before it left behind.
+  struct tLine {
+    /// The text written on the current line so far (comments aside), after
+    /// the lines ended before it that have not gone to the output file yet:
+    /// it is also the output buffer. Whatever measures the line reads only
+    /// its first 255 characters, which is all a long line keeps of what went
+    /// to the file.
+    tLineText LineText;
+    std::uint8_t Column = 0;    ///< characters on the current line, modulo 256
+    std::uint8_t HangDepth = 0; ///< continuation levels of the current line
+    std::uint8_t PrevKind = 0;  ///< kind of the last emitted token
+    char LastChar = 0;          ///< last character written on the current line; 0 at its start
+    bool AfterBlank = false;    ///< the last character written is a blank
+    /// The current line ends in a line comment or an open string: the next
+    /// text written starts a new line.
+    bool LineClosed = false;
+    bool BlankLineDone = false; ///< a separating empty line has just been written
+    std::int32_t LineCount = 0; ///< lines written so far
+
+    /// The line now ends in Last (0 at its start), which tells AfterBlank.
+    void EndWith(char Last) {
+      LastChar = Last;
+      AfterBlank = Last == ' ';
+    }
+
+    /// Writes S on the line with a blank before it and one after it where
+    /// asked.
+    void Append(bool BlankBefore, std::string_view S, bool BlankAfter) {
+      Column = static_cast<std::uint8_t>(Column + BlankBefore + S.size() + BlankAfter);
+      if (BlankAfter) {
+        EndWith(' ');
+      } else if (!S.empty()) {
+        EndWith(S.back());
+      } else {
+        // AfterBlank tells whether the text written ends in a blank, and an
+        // empty one does not.
+        AfterBlank = false;
+        if (BlankBefore)
+          LastChar = ' ';
+      }
+      LineText.Append(BlankBefore, S, BlankAfter);
+    }
+  };
+  tLine Line;
+
+  /// The statement blocks open around the current token, which the block
+  /// and header rules share.
+  struct tBlocks {
+    tCharStack BlockStack;        ///< open blocks, newest on top
+    tCharStack CloseStack;        ///< remarks owed by the ENDs of those blocks
+    std::uint8_t BlockDepth = 0;  ///< open statement blocks
+    std::uint8_t CaseDepth = 0;   ///< open CASE statements
+    std::uint8_t RepeatDepth = 0; ///< open REPEAT statements
+    std::uint8_t WordCode = 0;    ///< the reserved word being handled, or the one after a DO
+    std::uint8_t LoopWord = 0;    ///< the FOR, WHILE or WITH of the header being written; 0 = none
+    bool InIf = false;            ///< an IF is being written, and no END, loop or CASE came since
+    bool InlinePending = false;   ///< a routine header has just been followed by INLINE
+    /// Position of an ELSE that follows the END of a CASE branch's BEGIN: the
+    /// CASE's ELSE, whose BEGIN owes no remark IF. 0 when none.
+    std::int32_t CaseElsePos = 0;
+
+    /// Forgets every open block, as the END of a routine does.
+    void ClearStacks() {
+      BlockStack.Clear();
+      CloseStack.Clear();
+    }
+  };
+  tBlocks Blocks;
+
+  /// Where in the module the current token stands: the unit's part, the
+  /// declaration section and the routines around it.
+  struct tScope {
+    std::uint8_t Section = 0;   ///< 0 statements, 1 CONST, 2 TYPE, 3 VAR, 5 field list
+    std::uint8_t DeclLevel = 0; ///< nesting of routine declarations
+    std::uint8_t UnitPart = 0;  ///< 0, rwImplementation, rwInitialization or rwInterface
+    tStrStack Names;            ///< names of the routines whose bodies are open
+  };
+  tScope Scope;
+
+  // --- Working storage that rules reuse, so that it is allocated once ------
   tLineText HeaderLine;   ///< a statement header as FormatHeader measures it
-  char LastChar = 0;      ///< last character written on the current line; 0 at its start
   tPlainTexts PlainTexts; ///< what CopyPlainConstRun writes tokens with
-
-  /// The current line ends in a line comment or an open string: the next
-  /// text written starts a new line.
-  bool LineClosed = false;
-
-  // Block state shared by the statement rules.
-  tCharStack BlockStack; ///< open blocks, newest on top
-  tCharStack CloseStack; ///< remarks owed by the ENDs of those blocks
-  std::uint8_t WordCode = 0;
-  std::uint8_t LoopWord = 0;
-  bool InIf = false;
-  bool InlinePending = false;
-  /// Position of an ELSE that follows the END of a CASE branch's BEGIN: the
-  /// CASE's ELSE, whose BEGIN owes no remark IF. 0 when none.
-  std::int32_t CaseElsePos = 0;
-  /// A rule stopped on a loaded token that it did not write: the main loop
-  /// handles that token next instead of moving on.
-  bool RepeatToken = false;
 
   // --- Cursor and lookahead (formatter_state.cpp) --------------------------
   /// The token at a 1-based position, or null outside the list. Asked
   /// several times for every token, so it reads the list's storage, which
   /// stays put while the list is formatted, instead of going through ItemAt.
   const tToken* TokenAt(std::int32_t Pos) const {
-    return InList(Pos) ? &FirstTok[Pos - 1] : nullptr;
+    return InList(Pos) ? &Cursor.FirstTok[Pos - 1] : nullptr;
   }
   /// Whether a 1-based position holds a token.
-  bool InList(std::int32_t Pos) const { return static_cast<std::uint32_t>(Pos - 1) < TokCount; }
-  const tToken* Cur() const { return TokenAt(CurTok); }
+  bool InList(std::int32_t Pos) const {
+    return static_cast<std::uint32_t>(Pos - 1) < Cursor.TokCount;
+  }
+  const tToken* Cur() const { return TokenAt(Cursor.CurTok); }
   // Both are called for every token.
   bool NextToken() {
-    if (CurTok == 0)
+    if (Cursor.CurTok == 0)
       return false;
-    CurTok = static_cast<std::uint32_t>(CurTok) < TokCount ? CurTok + 1 : 0;
-    return CurTok != 0;
+    Cursor.CurTok =
+        static_cast<std::uint32_t>(Cursor.CurTok) < Cursor.TokCount ? Cursor.CurTok + 1 : 0;
+    return Cursor.CurTok != 0;
   }
   /// NextToken and then Cur, in one step for the loops that copy tokens:
   /// the token moved to, or null at the end of the list.
   const tToken* StepToken() {
-    if (CurTok == 0)
+    if (Cursor.CurTok == 0)
       return nullptr;
-    if (static_cast<std::uint32_t>(CurTok) >= TokCount) {
-      CurTok = 0;
+    if (static_cast<std::uint32_t>(Cursor.CurTok) >= Cursor.TokCount) {
+      Cursor.CurTok = 0;
       return nullptr;
     }
     // CurTok is 1-based: as a 0-based index it is the next token.
-    return &FirstTok[CurTok++];
+    return &Cursor.FirstTok[Cursor.CurTok++];
   }
   void LoadToken() {
     // The position is tested once, where a pointer would be tested twice.
-    if (InList(CurTok)) {
-      const tToken& T = FirstTok[CurTok - 1];
-      TokText.Set(Tokens.GetText(T));
-      TokKind = T.Kind;
+    if (InList(Cursor.CurTok)) {
+      const tToken& T = Cursor.FirstTok[Cursor.CurTok - 1];
+      Cursor.TokText.Set(Tokens.GetText(T));
+      Cursor.TokKind = T.Kind;
     } else {
-      TokText.Set({});
-      TokKind = tkNone;
+      Cursor.TokText.Set({});
+      Cursor.TokKind = tkNone;
     }
   }
   /// The token n places from CurTok, or null past either end or when CurTok
@@ -139,7 +202,7 @@ private:
   /// so they are inline.
   const tToken* PeekToken(int n) const {
     // Past the last token there is no place to count from.
-    return CurTok == 0 ? nullptr : TokenAt(CurTok + n);
+    return Cursor.CurTok == 0 ? nullptr : TokenAt(Cursor.CurTok + n);
   }
   bool PeekWordIn(int n, tCodeSet Set) const {
     const tToken* T = PeekToken(n);
@@ -160,28 +223,9 @@ private:
   /// Writes S with a blank before it and one after it where asked; the
   /// same as writing the three in turn.
   void WriteSpaced(bool BlankBefore, std::string_view S, bool BlankAfter) {
-    if (LineClosed) [[unlikely]]
+    if (Line.LineClosed) [[unlikely]]
       return WriteOnNextLine(S, BlankAfter);
-    Advance(Column, AfterBlank, LastChar, BlankBefore, S, BlankAfter);
-    LineText.Append(BlankBefore, S, BlankAfter);
-  }
-  /// What writing S with the blanks asked does to a line's column, trailing
-  /// blank and last character: to the members, or to a loop's copies of
-  /// them, which stay in registers.
-  static void Advance(std::uint8_t& Col, bool& Blank, char& Last, bool BlankBefore,
-                      std::string_view S, bool BlankAfter) {
-    Col = static_cast<std::uint8_t>(Col + BlankBefore + S.size() + BlankAfter);
-    if (BlankAfter) {
-      Blank = true;
-      Last = ' ';
-    } else if (!S.empty()) {
-      Blank = S.back() == ' ';
-      Last = S.back();
-    } else {
-      Blank = false;
-      if (BlankBefore)
-        Last = ' ';
-    }
+    Line.Append(BlankBefore, S, BlankAfter);
   }
   /// WriteSpaced on a closed line: S starts a line of its own at the
   /// current indentation, without the blank asked for before it.
@@ -197,30 +241,29 @@ private:
   /// two callers, which end every line.
   void HoldLine() {
     constexpr std::size_t HandOverSize = 2048;
-    ++LineCount;
-    Column = 0;
-    HangDepth = 0;
-    LineClosed = false;
-    AfterBlank = false;
-    LastChar = 0;
-    if (LineText.size() >= HandOverSize) {
+    ++Line.LineCount;
+    Line.Column = 0;
+    Line.HangDepth = 0;
+    Line.LineClosed = false;
+    Line.EndWith(0);
+    if (Line.LineText.size() >= HandOverSize) {
       FlushLine();
-      LineText.clear();
+      Line.LineText.clear();
     } else {
-      LineText.StartLine();
+      Line.LineText.StartLine();
     }
-    ReportProgress(-LineCount);
+    ReportProgress(-Line.LineCount);
   }
   void EndLineIfAny();
   void WriteBlank() { WriteText(" "); }
   void Blank() {
-    if (!AfterBlank)
+    if (!Line.AfterBlank)
       WriteBlank();
   }
-  void Separate() { Separate(TokKind); }
+  void Separate() { Separate(Cursor.TokKind); }
   /// Separate for a token of kind Kind that is not loaded.
   void Separate(std::uint8_t Kind) {
-    if (IsWordKind(PrevKind) && IsWordKind(Kind) && !ContinuesControlString(Kind) &&
+    if (IsWordKind(Line.PrevKind) && IsWordKind(Kind) && !ContinuesControlString(Kind) &&
         !TouchesStray(Kind))
       Blank();
   }
@@ -251,24 +294,23 @@ private:
   /// Writes the current token's text with Spacing and the blank that keeps
   /// it from joining the line's last lexeme, and moves past it.
   void WriteToken(tSpacing Spacing) {
-    const std::string_view Text = TokText.View();
+    const std::string_view Text = Cursor.TokText.View();
     // Text stays valid: clearing only drops the view, and a changed text's
     // string stays until the next edit.
-    TokText.clear();
-    const std::uint8_t Kind = TokKind;
-    TokKind = tkNone;
+    const std::uint8_t Kind = Cursor.TokKind;
+    Cursor.Unload();
     WriteTokenText(Kind, Text, Spacing);
   }
   /// Writes Text, of a token of kind Kind, with Spacing and the blank that
   /// keeps it from joining the line's last lexeme.
   void WriteTokenText(std::uint8_t Kind, std::string_view Text, tSpacing Spacing) {
-    bool BlankBefore =
-        Spacing.Before || (WouldJoin(LastChar, PrevKind, Text) && !ContinuesControlString(Kind));
+    bool BlankBefore = Spacing.Before || (WouldJoin(Line.LastChar, Line.PrevKind, Text) &&
+                                          !ContinuesControlString(Kind));
     // Only a blank about to be written can part a stray run from what it
     // touched, so the rare test waits for one.
     if (BlankBefore && TouchesStray(Kind)) [[unlikely]]
       BlankBefore = false;
-    PrevKind = Kind;
+    Line.PrevKind = Kind;
     WriteSpaced(BlankBefore, Text, Spacing.After);
   }
   /// Whether the token at CurTok, of kind Kind, and the last one written
@@ -276,7 +318,7 @@ private:
   /// nothing written between them since. Strays are literals: other tokens
   /// are told apart without reading the list.
   bool TouchesStray(std::uint8_t Kind) const {
-    return (Kind == tkLiteral || PrevKind == tkLiteral) && StrayTouchesLast(Kind);
+    return (Kind == tkLiteral || Line.PrevKind == tkLiteral) && StrayTouchesLast(Kind);
   }
   bool StrayTouchesLast(std::uint8_t Kind) const;
   /// LoadToken and EmitToken for T, the token at CurTok, in one step. A
@@ -288,8 +330,7 @@ private:
       LoadToken();
       return EmitSpecialToken(T);
     }
-    TokText.clear();
-    TokKind = tkNone;
+    Cursor.Unload();
     WriteTokenText(T.Kind, Tokens.GetText(T), {});
   }
   /// Whether T, loaded with kind Kind, has blanks of its own or comments

@@ -37,10 +37,10 @@ bool oFormater::WriteCommaAndLoadNextName() {
 }
 
 void oFormater::FormatRecordType() {
-  if (!BlankLineDone)
+  if (!Line.BlankLineDone)
     NewLine();
-  BlankLineDone = false;
-  WriteBlanks(2u * DeclLevel + 2);
+  Line.BlankLineDone = false;
+  WriteBlanks(2u * Scope.DeclLevel + 2);
   EmitToken();
   AlignToTab();
   FormatFieldList();
@@ -63,12 +63,12 @@ struct oFormater::tFieldList {
 };
 
 std::uint8_t oFormater::FieldLevel(const tFieldList& List) const {
-  return static_cast<std::uint8_t>(DeclLevel + List.Enclosing.size());
+  return static_cast<std::uint8_t>(Scope.DeclLevel + List.Enclosing.size());
 }
 
 void oFormater::WriteFieldSymbol() {
   if (Cur()->IsSymbolIn(BlankAfterSymbols))
-    TokText.Edit() += ' ';
+    Cursor.TokText.Edit() += ' ';
   EmitToken();
 }
 
@@ -211,16 +211,16 @@ void oFormater::EndOuterRecord() {
   if (PeekSymbolIn(1, CodeSet({syEqual})))
     return;
   EndLineIfAny();
-  if (DeclLevel == 0) {
+  if (Scope.DeclLevel == 0) {
     NewLine();
-    BlankLineDone = true;
+    Line.BlankLineDone = true;
   }
   NewLine();
 }
 
 void oFormater::FormatFieldList() {
-  const std::uint8_t SavedSection = Section;
-  Section = FieldListSection;
+  const std::uint8_t SavedSection = Scope.Section;
+  Scope.Section = FieldListSection;
   tFieldList List;
   bool More = true;
   while (More && NextToken()) {
@@ -245,7 +245,7 @@ void oFormater::FormatFieldList() {
       WriteSingleField(List);
     }
   }
-  Section = SavedSection;
+  Scope.Section = SavedSection;
 }
 
 struct oFormater::tClassBody {
@@ -263,11 +263,11 @@ bool oFormater::IsClassFieldName(const tToken& T) const {
 // The colon of a field lines up with the widest one written so far.
 void oFormater::AlignColon(tClassBody& Body, bool Once) {
   AlignToTab();
-  if (Column > Body.WidestColon) {
-    Body.WidestColon = Column;
+  if (Line.Column > Body.WidestColon) {
+    Body.WidestColon = Line.Column;
     return;
   }
-  while (Column < Body.WidestColon) {
+  while (Line.Column < Body.WidestColon) {
     WriteBlank();
     AlignToTab();
     if (Once)
@@ -312,9 +312,9 @@ void oFormater::WriteClassFieldType(tClassBody& Body) {
     // A record type: its fields go one level deeper than the members, and
     // the field list ends with the empty line that a group of fields gets.
     CopyTokens(BeforeRecord);
-    ++DeclLevel;
+    ++Scope.DeclLevel;
     FormatFieldList();
-    --DeclLevel;
+    --Scope.DeclLevel;
     Body.FieldLast = false;
     return;
   }
@@ -380,7 +380,7 @@ bool oFormater::WriteParentList() {
 }
 
 void oFormater::WriteMemberWord() {
-  std::string& Text = TokText.Edit();
+  std::string& Text = Cursor.TokText.Edit();
   PadRight(Text, MemberWordWidth);
   Text.insert(0, MemberIndent);
   EmitToken();
@@ -399,7 +399,7 @@ void oFormater::WriteProperty() {
 }
 
 void oFormater::WriteClassEnd(std::uint8_t Word) {
-  std::string& Text = TokText.Edit();
+  std::string& Text = Cursor.TokText.Edit();
   Text = "  END {";
   Text += ReservedText(Word);
   Text += '}';
@@ -407,11 +407,11 @@ void oFormater::WriteClassEnd(std::uint8_t Word) {
   CopyUntilSymbol(sySemicolon);
   NewLine();
   NewLine();
-  BlankLineDone = true;
+  Line.BlankLineDone = true;
 }
 
 void oFormater::FormatClassType(std::uint8_t Word) {
-  if (!PeekWordIn(-1, CodeSet({rwType})) && !BlankLineDone) {
+  if (!PeekWordIn(-1, CodeSet({rwType})) && !Line.BlankLineDone) {
     NewLine();
     NewLine();
   }
@@ -451,10 +451,10 @@ void oFormater::FormatMethodHeader() {
   EmitToken();
   if (PeekSymbolIn(1, CodeSet({syLParen}))) {
     // The list is indented as if the method were one level deep.
-    const std::uint8_t SavedLevel = DeclLevel;
-    DeclLevel = 1;
+    const std::uint8_t SavedLevel = Scope.DeclLevel;
+    Scope.DeclLevel = 1;
     FormatParamList();
-    DeclLevel = SavedLevel;
+    Scope.DeclLevel = SavedLevel;
   }
   CopyUntilSymbol(sySemicolon);
   std::uint8_t Directive = 0;

@@ -31,22 +31,22 @@ constexpr tCodeSet BodilessDirectives = CodeSet({drForward, drExternal});
 } // namespace
 
 void oFormater::FormatRoutineHeader() {
-  if (UnitPart == rwInterface) {
-    DeclLevel = 1;
+  if (Scope.UnitPart == rwInterface) {
+    Scope.DeclLevel = 1;
   } else {
-    if (DeclLevel == 0 || !BlankLineDone) {
+    if (Scope.DeclLevel == 0 || !Line.BlankLineDone) {
       NewLine();
       NewLine();
-      BlankLineDone = true;
+      Line.BlankLineDone = true;
     }
-    ++DeclLevel;
+    ++Scope.DeclLevel;
   }
   WriteLevelMarks();
   const bool Method = PeekSymbolIn(2, CodeSet({syPeriod}));
   if (Method)
-    PadRight(TokText.Edit(), MethodWordWidth);
+    PadRight(Cursor.TokText.Edit(), MethodWordWidth);
   else if (Cur()->IsReserved(rwFunction))
-    TokText.Edit() += ' ';
+    Cursor.TokText.Edit() += ' ';
   EmitToken();
   WriteBlank();
   if (Method)
@@ -55,10 +55,10 @@ void oFormater::FormatRoutineHeader() {
     return;
   LoadToken();
   // An interface heading opens no body.
-  if (UnitPart == rwInterface)
-    DeclLevel = 0;
+  if (Scope.UnitPart == rwInterface)
+    Scope.DeclLevel = 0;
   else
-    Names.Push(TokText.View());
+    Scope.Names.Push(Cursor.TokText.View());
   EmitToken();
   if (PeekSymbolIn(1, CodeSet({syLParen})))
     FormatParamList();
@@ -68,16 +68,16 @@ void oFormater::FormatRoutineHeader() {
   std::uint8_t Directive = 0;
   while (PeekDirective(1, Directive)) {
     // No body follows, so no END will close the level or need the name.
-    if (InSet(BodilessDirectives, Directive) && UnitPart != rwInterface && !Bodiless) {
+    if (InSet(BodilessDirectives, Directive) && Scope.UnitPart != rwInterface && !Bodiless) {
       Bodiless = true;
-      DecClamp(DeclLevel);
-      Names.Pop();
+      DecClamp(Scope.DeclLevel);
+      Scope.Names.Pop();
     }
     WriteBlank();
     CopyUntilSymbol(sySemicolon);
   }
   EndLineIfAny();
-  BlankLineDone = false;
+  Line.BlankLineDone = false;
 }
 
 void oFormater::FormatParamList() {
@@ -85,16 +85,16 @@ void oFormater::FormatParamList() {
     CopyUntilSymbol(syRParen);
     return;
   }
-  const std::uint8_t Base = UnitPart == rwInterface ? DeclLevel + 1 : IndentLevel();
+  const std::uint8_t Base = Scope.UnitPart == rwInterface ? Scope.DeclLevel + 1 : IndentLevel();
   const std::uint8_t NameLevel = Base + ParamNameLevels;
   std::uint8_t WidestColon = 0;
-  while (CurTok != 0 && PeekToken(1) != nullptr) {
+  while (Cursor.CurTok != 0 && PeekToken(1) != nullptr) {
     NextToken();
     LoadToken();
     const tToken* T = Cur();
     if (T->IsReservedIn(CodeSet({rwVar, rwConst}))) {
       WriteBlanks(2u * Base);
-      PadRight(TokText.Edit(), ParamWordWidth);
+      PadRight(Cursor.TokText.Edit(), ParamWordWidth);
       EmitToken();
     } else if (T->Kind == tkReserved) {
       Separate();
@@ -104,9 +104,9 @@ void oFormater::FormatParamList() {
       EndLineIfAny();
     } else if (T->IsSymbol(syColon)) {
       AlignToTab();
-      if (Column > WidestColon) {
-        WidestColon = Column;
-      } else if (Column < WidestColon) {
+      if (Line.Column > WidestColon) {
+        WidestColon = Line.Column;
+      } else if (Line.Column < WidestColon) {
         WriteBlank();
         AlignToTab();
       }
@@ -115,7 +115,7 @@ void oFormater::FormatParamList() {
     } else if (T->Kind == tkSymbol) {
       EmitToken();
     } else {
-      if (LineText.Line().find_first_not_of(' ') == std::string_view::npos)
+      if (Line.LineText.Line().find_first_not_of(' ') == std::string_view::npos)
         WriteBlanks(2u * NameLevel);
       else
         Separate();
@@ -145,7 +145,7 @@ bool oFormater::ParamsTooLong() {
 }
 
 void oFormater::FormatProcType() {
-  if (!BlankLineDone)
+  if (!Line.BlankLineDone)
     NewLine();
   EmitPaddedTypeName();
   CopyUntilSymbol(syEqual);
@@ -164,7 +164,7 @@ void oFormater::FormatProcType() {
   CopyTypeDirectives();
   NewLine();
   NewLine();
-  BlankLineDone = true;
+  Line.BlankLineDone = true;
 }
 
 } // namespace trellin

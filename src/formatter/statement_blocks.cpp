@@ -17,34 +17,36 @@ constexpr tCodeSet RemarkWords = CodeSet({rwFor, rwIf, rwWhile, rwWith});
 // DO BEGIN, THEN BEGIN and ELSE BEGIN stay on one line. An inserted BEGIN
 // goes where a written one would, or a later run would move it.
 void oFormater::PlaceBegin() {
-  if (Column == 0)
+  if (Line.Column == 0)
     WriteIndent();
   else
     Blank();
 }
 
 void oFormater::FormatBegin() {
-  Section = 0;
+  Scope.Section = 0;
   PlaceBegin();
   EmitToken();
   EndLineIfAny();
-  ++BlockDepth;
-  BlockStack.Push(rwBegin);
+  ++Blocks.BlockDepth;
+  Blocks.BlockStack.Push(rwBegin);
 
   // A labelled BEGIN and the CASE's ELSE BEGIN owe no remark; the BEGIN of
   // an IF's ELSE owes the remark IF, whatever blocks came before it.
   if (PeekSymbolIn(-1, CodeSet({syColon})))
-    CloseStack.Push(rwBegin);
+    Blocks.CloseStack.Push(rwBegin);
   else if (PeekWordIn(-1, CodeSet({rwElse})))
-    CloseStack.Push(PeekSymbolIn(-2, CodeSet({sySemicolon})) || CurTok - 1 == CaseElsePos ? rwBegin
-                                                                                          : rwIf);
+    Blocks.CloseStack.Push(PeekSymbolIn(-2, CodeSet({sySemicolon})) ||
+                                   Cursor.CurTok - 1 == Blocks.CaseElsePos
+                               ? rwBegin
+                               : rwIf);
 }
 
 // A directive among the token's comments may open a conditional region:
 // the inserted BEGIN goes before them then, or it would belong to one branch
 // of the region only.
 void oFormater::EmitTokenThenBegin() {
-  const bool BeginFirst = CommentsHoldDirective(CurTok);
+  const bool BeginFirst = CommentsHoldDirective(Cursor.CurTok);
   if (BeginFirst)
     EmitTokenHoldingComments();
   else
@@ -64,12 +66,12 @@ bool oFormater::CommentsHoldDirective(std::int32_t Pos) const {
 }
 
 void oFormater::FormatCase() {
-  InIf = false;
-  BlockStack.Push(rwCase);
+  Blocks.InIf = false;
+  Blocks.BlockStack.Push(rwCase);
   NewLine();
   WriteIndent();
   EmitToken();
-  ++CaseDepth;
+  ++Blocks.CaseDepth;
 }
 
 void oFormater::FormatElse() {
@@ -79,24 +81,24 @@ void oFormater::FormatElse() {
     if (PeekSymbolIn(-1, CodeSet({sySemicolon}))) {
       if (!PeekWordIn(-2, CodeSet({rwEnd})))
         NewLine();
-    } else if (!InIf) {
+    } else if (!Blocks.InIf) {
       NewLine();
     }
     WriteIndent();
   }
   // Only the CASE's own ELSE follows a ";"; any other belongs to an IF.
-  if (PeekWordIn(1, CodeSet({rwBegin})) || BlockStack.Top() != rwCase ||
+  if (PeekWordIn(1, CodeSet({rwBegin})) || Blocks.BlockStack.Top() != rwCase ||
       !PeekSymbolIn(-1, CodeSet({sySemicolon}))) {
     EmitToken();
     if (!PeekWordIn(1, CodeSet({rwBegin}))) {
       NewLine();
-      ++HangDepth;
+      ++Line.HangDepth;
     }
     return;
   }
   EmitTokenThenBegin();
-  BlockStack.Push(rwElse);
-  ++BlockDepth;
+  Blocks.BlockStack.Push(rwElse);
+  ++Blocks.BlockDepth;
   if constexpr (MarkInserted)
     WriteText(" {<begin>}");
   NewLine();
@@ -107,33 +109,33 @@ void oFormater::FormatTry() {
   WriteIndent();
   EmitToken();
   EndLineIfAny();
-  BlockStack.Push(rwTry);
-  ++BlockDepth;
+  Blocks.BlockStack.Push(rwTry);
+  ++Blocks.BlockDepth;
 }
 
 void oFormater::FormatExceptFinally() {
   EndLineIfAny();
   // The word lines up with its TRY; the statements after it do not.
-  --BlockDepth;
+  --Blocks.BlockDepth;
   WriteIndent();
-  ++BlockDepth;
+  ++Blocks.BlockDepth;
   EmitToken();
   EndLineIfAny();
 }
 
 void oFormater::FormatRepeat() {
-  InIf = false;
-  if (!BlankLineDone)
+  Blocks.InIf = false;
+  if (!Line.BlankLineDone)
     NewLine();
-  BlankLineDone = false;
+  Line.BlankLineDone = false;
   WriteIndent();
   EmitToken();
   EndLineIfAny();
-  ++RepeatDepth;
+  ++Blocks.RepeatDepth;
 }
 
 void oFormater::FormatUntil() {
-  --RepeatDepth;
+  --Blocks.RepeatDepth;
   // The statement before UNTIL need not end with ";".
   EndLineIfAny();
   WriteIndent();
@@ -141,47 +143,47 @@ void oFormater::FormatUntil() {
 }
 
 void oFormater::FormatEnd() {
-  InIf = false;
+  Blocks.InIf = false;
   // An asm statement's END closes the assembler text, not a block.
-  if (Cur()->EndsAsm && BlockDepth > 0)
+  if (Cur()->EndsAsm && Blocks.BlockDepth > 0)
     CloseAsmStatement();
   else
     CloseBlock();
 }
 
 void oFormater::CloseBlock() {
-  std::uint8_t Code = BlockStack.Pop();
+  std::uint8_t Code = Blocks.BlockStack.Pop();
   for (bool Again = true; Again;) {
     Again = false;
     switch (Code) {
     case rwInitialization:
-      if (UnitPart == rwInitialization) {
-        DecClamp(BlockDepth);
+      if (Scope.UnitPart == rwInitialization) {
+        DecClamp(Blocks.BlockDepth);
         EndLineIfAny();
         EmitToken();
-        WriteRemark(Names.Pop());
+        WriteRemark(Scope.Names.Pop());
         CopyUntilSymbol(syPeriod);
         return;
       }
       break;
     case rwBegin:
     case rwTry:
-      DecClamp(BlockDepth);
+      DecClamp(Blocks.BlockDepth);
       break;
     case rwCase:
-      DecClamp(CaseDepth);
+      DecClamp(Blocks.CaseDepth);
       break;
     case rwDo:
       EndLineIfAny();
       while (Code == rwDo) {
         WriteInsertedLoopEnd();
-        Code = BlockStack.Pop();
+        Code = Blocks.BlockStack.Pop();
       }
       Again = true;
       break;
     case rwElse:
-      Code = BlockStack.Pop();
-      DecClamp(BlockDepth);
+      Code = Blocks.BlockStack.Pop();
+      DecClamp(Blocks.BlockDepth);
       EndLineIfAny();
       WriteIndent();
       WriteText(ReservedText(rwEnd));
@@ -191,13 +193,13 @@ void oFormater::CloseBlock() {
       NewLine();
       // As after a written END with the CASE below it.
       NewLine();
-      DecClamp(CaseDepth);
+      DecClamp(Blocks.CaseDepth);
       break;
     default:
       break;
     }
   }
-  if (BlockDepth == 0)
+  if (Blocks.BlockDepth == 0)
     CloseRoutine();
   else
     CloseStatement(Code);
@@ -217,7 +219,7 @@ std::uint8_t oFormater::WriteInsertedLoopEnd(bool EndLine) {
 }
 
 void oFormater::WriteLoopEnd() {
-  DecClamp(BlockDepth);
+  DecClamp(Blocks.BlockDepth);
   WriteIndent();
   WriteText(ReservedText(rwEnd));
 }
@@ -231,17 +233,17 @@ void oFormater::CloseLoopCaseBeforeWord() {
   WriteWordRemark(rwCase);
   for (;;) {
     NewLine();
-    BlockStack.Pop();
+    Blocks.BlockStack.Pop();
     WriteLoopEnd();
     if constexpr (MarkInserted)
       WriteText(" {<end>}");
-    if (BlockStack.Top() != rwDo)
+    if (Blocks.BlockStack.Top() != rwDo)
       break;
     WriteOwedRemark(rwBegin);
   }
   // The last END is followed by the word, as a written END would be.
   if (PeekWordIn(1, CodeSet({rwElse})))
-    CloseStack.Pop();
+    Blocks.CloseStack.Pop();
   WriteBlank();
 }
 
@@ -249,7 +251,7 @@ void oFormater::CloseRoutine() {
   EndLineIfAny();
   WriteLevelMarks();
   EmitToken();
-  WriteRemark(Names.Pop());
+  WriteRemark(Scope.Names.Pop());
   if (PeekSymbolIn(1, CodeSet({sySemicolon}))) {
     CopyUntilSymbol(sySemicolon);
     NewLine();
@@ -260,10 +262,9 @@ void oFormater::CloseRoutine() {
   }
   NewLine();
   NewLine();
-  BlankLineDone = true;
-  DecClamp(DeclLevel);
-  BlockStack.Clear();
-  CloseStack.Clear();
+  Line.BlankLineDone = true;
+  DecClamp(Scope.DeclLevel);
+  Blocks.ClearStacks();
 }
 
 bool oFormater::WriteInnerEnd() {
@@ -284,8 +285,8 @@ void oFormater::CopySemicolonAndEndLine() {
 }
 
 void oFormater::CloseStatement(std::uint8_t Code) {
-  if (Code == rwCase && BlockStack.Top() == rwDo && !PeekSymbolIn(1, CodeSet({sySemicolon})) &&
-      !PeekWordIn(1, CodeSet({rwEnd}))) {
+  if (Code == rwCase && Blocks.BlockStack.Top() == rwDo &&
+      !PeekSymbolIn(1, CodeSet({sySemicolon})) && !PeekWordIn(1, CodeSet({rwEnd}))) {
     CloseLoopCaseBeforeWord();
     return;
   }
@@ -293,23 +294,23 @@ void oFormater::CloseStatement(std::uint8_t Code) {
     // A block that ELSE, UNTIL or the like follows is closed here, so the
     // remark it owed goes with it instead of landing on the END of an
     // enclosing statement.
-    if (Code == rwBegin && CloseStack.Pop() == rwBegin && BlockStack.Top() == rwCase &&
-        PeekWordIn(1, CodeSet({rwElse})))
-      CaseElsePos = CurTok + 1; // the branch's END: the ELSE is the CASE's
+    if (Code == rwBegin && Blocks.CloseStack.Pop() == rwBegin &&
+        Blocks.BlockStack.Top() == rwCase && PeekWordIn(1, CodeSet({rwElse})))
+      Blocks.CaseElsePos = Cursor.CurTok + 1; // the branch's END: the ELSE is the CASE's
     return;
   }
   if (Code == rwCase) {
     WriteWordRemark(rwCase);
     // This END closes the loop blocks inserted around the CASE as well, and
     // nothing else: whatever else lies below the CASE stays open.
-    if (BlockStack.Top() != rwDo) {
+    if (Blocks.BlockStack.Top() != rwDo) {
       CopySemicolonAndEndLine();
       return;
     }
     // A directive after the ";" may open a conditional region: the inserted
     // ENDs go before it, or they would belong to one branch of it only.
     const bool EndsFirst =
-        PeekSymbolIn(1, CodeSet({sySemicolon})) && CommentsHoldDirective(CurTok + 1);
+        PeekSymbolIn(1, CodeSet({sySemicolon})) && CommentsHoldDirective(Cursor.CurTok + 1);
     if (EndsFirst) {
       NextToken();
       LoadToken();
@@ -319,10 +320,10 @@ void oFormater::CloseStatement(std::uint8_t Code) {
       CopySemicolonAndEndLine();
     }
     std::uint8_t Closed = rwBegin;
-    while (BlockStack.Top() == rwDo) {
-      BlockStack.Pop();
+    while (Blocks.BlockStack.Top() == rwDo) {
+      Blocks.BlockStack.Pop();
       // The directive then hangs on the last END's ";", as a later run reads it.
-      const bool HoldsDirective = EndsFirst && BlockStack.Top() != rwDo;
+      const bool HoldsDirective = EndsFirst && Blocks.BlockStack.Top() != rwDo;
       Closed = WriteInsertedLoopEnd(!HoldsDirective);
     }
     if (EndsFirst) {
@@ -340,13 +341,13 @@ void oFormater::CloseStatement(std::uint8_t Code) {
 std::uint8_t oFormater::WriteOwedRemark(std::uint8_t Code) {
   if (Code == rwTry) {
     WriteWordRemark(rwTry);
-  } else if (InSet(RemarkWords, CloseStack.Top())) {
-    WriteWordRemark(CloseStack.Top());
-    Code = CloseStack.Pop();
-  } else if (CloseStack.Top() == rwBegin || CloseStack.Top() == 0) {
+  } else if (InSet(RemarkWords, Blocks.CloseStack.Top())) {
+    WriteWordRemark(Blocks.CloseStack.Top());
+    Code = Blocks.CloseStack.Pop();
+  } else if (Blocks.CloseStack.Top() == rwBegin || Blocks.CloseStack.Top() == 0) {
     // A 0 is the entry of a DO BEGIN without a loop word (an ON clause):
     // left behind, it would hide the remark of the block around it.
-    CloseStack.Pop();
+    Blocks.CloseStack.Pop();
   }
   return Code;
 }
@@ -354,7 +355,7 @@ std::uint8_t oFormater::WriteOwedRemark(std::uint8_t Code) {
 void oFormater::SeparateAfterEnd(std::uint8_t Code) {
   if (InSet(ClosedCompound, Code) && !PeekWordIn(1, CodeSet({rwEnd, rwUntil})))
     NewLine();
-  if (BlockStack.Top() == rwCase)
+  if (Blocks.BlockStack.Top() == rwCase)
     NewLine();
 }
 

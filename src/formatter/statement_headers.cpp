@@ -34,11 +34,11 @@ std::size_t CutAfter(const std::string& Line, const std::string& Spaced) {
 void oFormater::FormatIf() {
   // An IF that starts a line after ELSE or THEN stands at their level.
   EndLineIfAny();
-  DecClamp(HangDepth);
+  DecClamp(Line.HangDepth);
   WriteIndent();
   EmitToken();
   WriteBlank();
-  InIf = true;
+  Blocks.InIf = true;
   FormatHeader(rwThen);
 }
 
@@ -46,20 +46,20 @@ void oFormater::FormatThen() {
   WriteBlank();
   EmitToken();
   if (PeekWordIn(1, CodeSet({rwBegin}))) {
-    CloseStack.Push(rwIf);
+    Blocks.CloseStack.Push(rwIf);
     return;
   }
   EndLineIfAny();
-  ++HangDepth;
+  ++Line.HangDepth;
 }
 
 void oFormater::FormatLoopHeader() {
-  InIf = false;
+  Blocks.InIf = false;
   EndLineIfAny();
   WriteIndent();
   EmitToken();
-  if (LoopWord == 0)
-    LoopWord = WordCode;
+  if (Blocks.LoopWord == 0)
+    Blocks.LoopWord = Blocks.WordCode;
   FormatHeader(rwDo);
 }
 
@@ -68,22 +68,22 @@ void oFormater::FormatDo() {
   EmitToken();
   std::uint8_t Next = 0;
   if (PeekWord(1, Next)) {
-    WordCode = Next;
+    Blocks.WordCode = Next;
     if (Next == rwBegin) {
-      CloseStack.Push(LoopWord);
-      LoopWord = 0;
+      Blocks.CloseStack.Push(Blocks.LoopWord);
+      Blocks.LoopWord = 0;
       return;
     }
     if (Next == rwCase) {
       // The CASE's END is followed by an inserted END naming the loop.
       PlaceBegin();
       WriteText(ReservedText(rwBegin));
-      BlockStack.Push(rwDo);
+      Blocks.BlockStack.Push(rwDo);
       // As for DO BEGIN: an ON clause's 0 keeps its END from taking the
       // remark of the block around it.
-      CloseStack.Push(LoopWord);
-      LoopWord = 0;
-      ++BlockDepth;
+      Blocks.CloseStack.Push(Blocks.LoopWord);
+      Blocks.LoopWord = 0;
+      ++Blocks.BlockDepth;
       if constexpr (MarkInserted)
         WriteText(" {<begin>}");
       NewLine();
@@ -91,8 +91,8 @@ void oFormater::FormatDo() {
     }
   }
   NewLine();
-  ++HangDepth;
-  LoopWord = 0;
+  ++Line.HangDepth;
+  Blocks.LoopWord = 0;
 }
 
 void oFormater::FormatHeader(std::uint8_t Terminator) {
@@ -100,13 +100,15 @@ void oFormater::FormatHeader(std::uint8_t Terminator) {
   // terminator, each after a blank unless it is tight; of that, only the
   // first MeasuredLimit characters count.
   HeaderLine.clear();
-  HeaderLine.Append(LineText.Line().substr(0, MeasuredLimit));
+  HeaderLine.Append(Line.LineText.Line().substr(0, MeasuredLimit));
   std::uint8_t Ands = 0, Ors = 0, Parens = 0;
   // The tokens after the current one, as PeekToken counts them.
-  const tToken* const End = CurTok != 0 ? FirstTok + TokCount : FirstTok;
+  const tToken* const End =
+      Cursor.CurTok != 0 ? Cursor.FirstTok + Cursor.TokCount : Cursor.FirstTok;
   // No header holds a ";": text that is not Pascal (an inactive branch of
   // a conditional) would otherwise reach the next terminator.
-  for (const tToken* T = FirstTok + CurTok; T < End && !T->IsSymbol(sySemicolon); ++T) {
+  for (const tToken* T = Cursor.FirstTok + Cursor.CurTok; T < End && !T->IsSymbol(sySemicolon);
+       ++T) {
     if (T->IsReserved(rwAnd))
       ++Ands;
     else if (T->IsReserved(rwOr))
@@ -118,7 +120,7 @@ void oFormater::FormatHeader(std::uint8_t Terminator) {
     if (T->IsReserved(Terminator))
       break;
   }
-  TokText.clear();
+  Cursor.TokText.clear();
   const std::string_view Line = HeaderLine.View().substr(0, MeasuredLimit);
   if (Line.size() <= HeaderWidth)
     return;
@@ -164,7 +166,7 @@ bool oFormater::NextHeaderToken(std::uint8_t Terminator) {
     return false;
   if (Cur()->IsReserved(Terminator) || Cur()->IsSymbol(sySemicolon)) {
     // The THEN or DO rule writes the terminator, the main loop the ";".
-    --CurTok;
+    --Cursor.CurTok;
     return false;
   }
   LoadToken();
@@ -179,7 +181,7 @@ void oFormater::BreakAtWord(std::uint8_t Word, std::uint8_t Terminator) {
     }
     EmitToken();
   }
-  TokText.clear();
+  Cursor.TokText.clear();
 }
 
 void oFormater::BreakAtParen(unsigned n, std::uint8_t Terminator) {
@@ -192,7 +194,7 @@ void oFormater::BreakAtParen(unsigned n, std::uint8_t Terminator) {
     }
     EmitToken();
   }
-  TokText.clear();
+  Cursor.TokText.clear();
 }
 
 } // namespace trellin
