@@ -11,8 +11,6 @@
 #include <unistd.h>
 #endif
 
-#include "app/freed_memory.h"
-
 namespace trellin {
 
 namespace {
@@ -37,9 +35,6 @@ std::uintptr_t HugePageAbove(std::uintptr_t A) {
 } // namespace
 
 void PrepareProcessHeap() {
-  // What a run frees stays for its own later allocations too, not only for
-  // the next run's.
-  KeepFreedMemory();
   // The sanitizers bring an allocator of their own.
 #if defined(__GLIBC__) && defined(M_TOP_PAD) && defined(MADV_HUGEPAGE) &&                          \
     !defined(__SANITIZE_ADDRESS__)

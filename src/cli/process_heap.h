@@ -3,11 +3,12 @@
 
 namespace trellin {
 
-/// Lets the process's heap grow in large steps on huge pages, and keeps what
-/// a run frees for the rest of the process: a call on one large file
-/// otherwise spends much of its time on the kernel faulting in and clearing
-/// fresh pages one by one. Only the command line's own start calls it; a
-/// library caller keeps its own heap as it has it.
+/// Lets the process's heap grow in large steps on huge pages: a call on one
+/// large file otherwise spends much of its time on the kernel faulting in
+/// and clearing fresh pages one by one. Fixing the step also stops the
+/// allocator from raising its bound for mapping a large block apart as it
+/// goes. Only the command line's own start calls it; a library caller keeps
+/// its own heap as it has it.
 void PrepareProcessHeap();
 
 } // namespace trellin
