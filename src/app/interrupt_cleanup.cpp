@@ -16,14 +16,16 @@ enum : int { SlotFree, SlotFilling, SlotArmed };
 
 struct tSlot {
   std::atomic<int> State{SlotFree};
-  char Path[PATH_MAX];
+  char Path[PATH_MAX]{};
 };
 
 /// A signal handler reaches no object of a run, and may not allocate: the
 /// names live here, in storage it can read as it stands. Two per run (the
 /// result and the lock) for more jobs than any machine runs at once.
 constexpr int SlotCount = 64;
-tSlot Slots[SlotCount];
+/// Zero from the start, not set by code at start-up: a process then touches
+/// only the pages of the slots that it arms, not 64 pages of them.
+constinit tSlot Slots[SlotCount];
 
 constexpr int Interrupts[] = {SIGINT, SIGTERM, SIGHUP};
 

@@ -12,6 +12,7 @@
 
 #include "lexicon/ascii_fold.h"
 #include "lexicon/token.h"
+#include "reader/byte_count.h"
 
 namespace trellin {
 
@@ -242,18 +243,21 @@ const char* PastBlanks(const char* P, const char* End) {
 
 /// Where the first Stop, carriage return or Ctrl-Z from P on is, End at the
 /// latest: the end of the run of a comment's text that TakeRun would take.
-const char* PastAllBut(const char* P, const char* End, char Stop) {
+/// With CrStops false a carriage return does not stop it: the whole text of
+/// a comment over several lines, whose line ends its caller counts.
+template <bool CrStops = true> const char* PastAllBut(const char* P, const char* End, char Stop) {
+  const char Cr = CrStops ? '\r' : Stop;
 #if defined(__SSE2__)
   for (; End - P >= 16; P += 16) {
     const __m128i Bytes = SixteenAt(P);
     const __m128i Stops = _mm_or_si128(_mm_cmpeq_epi8(Bytes, _mm_set1_epi8(Stop)),
-                                       _mm_or_si128(_mm_cmpeq_epi8(Bytes, _mm_set1_epi8('\r')),
+                                       _mm_or_si128(_mm_cmpeq_epi8(Bytes, _mm_set1_epi8(Cr)),
                                                     _mm_cmpeq_epi8(Bytes, _mm_set1_epi8('\x1a'))));
     if (const int Run = LeadingOut(Stops); Run < 16)
       return P + Run;
   }
 #endif
-  while (P < End && *P != Stop && *P != '\r' && *P != '\x1a')
+  while (P < End && *P != Stop && *P != Cr && *P != '\x1a')
     ++P;
   return P;
 }
@@ -406,6 +410,14 @@ void oParser::ScanPlain() {
     const auto Length = [P](const char* Past) { return static_cast<std::size_t>(Past - P); };
     const char* Q = P + 1;
     switch (LeadOf(*P)) {
+    case tLead::Special:
+      // A carriage return between lexemes is layout like a blank, counted
+      // here as GetChar counts it. A Ctrl-Z, which ends the text, is left
+      // to GetChar.
+      if (*P != '\r')
+        break;
+      ++Lines;
+      [[fallthrough]];
     case tLead::Other:
       // The blanks that indent a line pass in one go. The byte at End may be
       // read: the held text goes on, or ends in the NUL that a string holds
@@ -422,14 +434,21 @@ void oParser::ScanPlain() {
       PassPlainTo(View, Q);
       DoSymbol(std::string_view(P, 1));
       return Q;
-    case tLead::Word:
+    case tLead::Word: {
       Q = PastWordChars(Q, End);
-      if (!Plainly(Q))
+      // A word at a line's end leaves the reader as ScanWord does: the
+      // carriage return fetched, counted and given back.
+      const bool AtLineEnd = Q < End && *Q == '\r';
+      if (!AtLineEnd && !Plainly(Q))
         break;
-      PassPlainTo(View, Q);
+      if (AtLineEnd)
+        FetchAndGiveBack(View, Q);
+      else
+        PassPlainTo(View, Q);
       WordStart = View.PositionOf(P);
       DoWord(std::string_view(P, Length(Q)));
-      return Q;
+      return AtLineEnd ? nullptr : Q;
+    }
     case tLead::Digit:
       // The digits may run past End: the held text goes on, or ends in a NUL.
       while (Digits[static_cast<unsigned char>(*Q)])
@@ -481,7 +500,6 @@ void oParser::ScanPlain() {
     case tLead::Prefix:
     case tLead::HighByte:
     case tLead::Stray:
-    case tLead::Special:
       break;
     default:
       // Every lead has its case above. Told so, the compiler jumps through
@@ -497,11 +515,13 @@ void oParser::ScanPlain() {
 
 const char* oParser::RaiseBraceInPlace(const tPlainView& View, const char* P) {
   const char* const Q = P + 1;
-  const char* const Close = PastAllBut(Q, View.End, '}');
+  const char* const Close = PastAllBut<false>(Q, View.End, '}');
   if (Close == View.End || *Close != '}' || Close + 1 == View.End)
     return nullptr;
   const char* const Past = Close + 1;
   PassPlainTo(View, Past);
+  // ScanBrace fetches every line end of the comment, and counts it.
+  Lines += CountByte(Q, Close, '\r');
   if (*Q == '$')
     DoDirective(std::string_view(P, static_cast<std::size_t>(Past - P)));
   else if (Q != Close) // "{}" is dropped without an event
@@ -511,26 +531,31 @@ const char* oParser::RaiseBraceInPlace(const tPlainView& View, const char* P) {
 
 bool oParser::RaiseLineCommentInPlace(const tPlainView& View, const char* P) {
   const char* const LineEnd = PastAllBut(P + 2, View.End, '\n');
-  // ScanLineComment fetches the line end and gives it back: a carriage
-  // return, which GetChar counts, is left to it.
-  if (LineEnd == View.End || *LineEnd != '\n')
+  // ScanLineComment fetches the line end and gives it back; a Ctrl-Z,
+  // which ends the text, is left to it.
+  if (LineEnd == View.End || *LineEnd == '\x1a')
     return false;
-  PassPlainTo(View, LineEnd + 1);
-  GiveBack('\n');
+  FetchAndGiveBack(View, LineEnd);
   DoComment(View.PositionOf(P), View.PositionOf(LineEnd));
   return true;
+}
+
+void oParser::FetchAndGiveBack(const tPlainView& View, const char* At) {
+  PassPlainTo(View, At + 1);
+  if (*At == '\r')
+    ++Lines;
+  GiveBack(*At);
 }
 
 bool oParser::RaiseQuotedInPlace(const tPlainView& View, const char* P) {
   // A line end ends a string that is still open: left to ScanQuoted.
   const char* const Close = PastStringText(P + 1, View.End);
   // A doubled quote goes on with the string: left to ScanQuoted.
-  if (Close == View.End || *Close != '\'' || Close + 1 == View.End ||
-      LeadOf(Close[1]) == tLead::Special || Close[1] == '\'')
+  if (Close == View.End || *Close != '\'' || Close + 1 == View.End || Close[1] == '\x1a' ||
+      Close[1] == '\'')
     return false;
   // ScanQuoted fetches the character after the string and gives it back.
-  PassPlainTo(View, Close + 2);
-  GiveBack(Close[1]);
+  FetchAndGiveBack(View, Close + 1);
   DoString(std::string_view(P, static_cast<std::size_t>(Close + 1 - P)));
   return true;
 }

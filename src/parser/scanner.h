@@ -86,9 +86,13 @@ private:
   /// reader left alone, otherwise.
   bool RaiseQuotedInPlace(const tPlainView& View, const char* P);
   /// Raises the line comment that the "//" at P in View starts, as
-  /// ScanLineComment would, when the line feed that ends it lies in View;
+  /// ScanLineComment would, when the line end that ends it lies in View;
   /// false, the reader left alone, otherwise.
   bool RaiseLineCommentInPlace(const tPlainView& View, const char* P);
+  /// Consumes the bytes of View up to and with the one At, none of them a
+  /// Ctrl-Z, and gives that one back, as GetChar would leave the reader,
+  /// a carriage return counted; the view stops holding.
+  void FetchAndGiveBack(const tPlainView& View, const char* At);
   /// Moves the reader to P, in View, for GetChar to go on from; nullptr.
   const char* LeaveTo(const tPlainView& View, const char* P);
   void ScanWord(char First);

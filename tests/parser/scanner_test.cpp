@@ -192,6 +192,10 @@ TEST(Scanner, LexemesInPlaceAsCharacterByCharacter) {
       "e 'open\r\nq 'o\nr",
       "x \x1a y",
       "{open comment",
+      // Line ends of CR LF: after a word, a string, a comment, a line
+      // comment and between lexemes, inside comments and directives.
+      "begin\r\n  x;\r\n\r\nend\r\neat\r\nhop\r\n'a'\r\n{a\r\n\r\nb}\r\n{$I\r\n+}x// c\r\ny",
+      "{a\r\nb\x1a}c\r\n'q'\x1a;\r\n// d\x1a\r\nw\r",
   };
   for (const std::string& Text : Texts)
     for (std::size_t Cut = 0; Cut <= Text.size(); ++Cut)
