@@ -120,8 +120,19 @@ private:
       else
         std::printf("%s\n", DisplayName(Items[N]).c_str());
       WouldChange = true;
+    } else if (R.Spilled) {
+      WriteSpilled(N, *R.Spilled);
     } else if (R.HasOutput) {
       std::fwrite(R.Output.data(), 1, R.Output.size(), stdout);
+    }
+  }
+
+  void WriteSpilled(std::size_t N, const tSpillFile& Spilled) {
+    try {
+      Spilled.CopyTo(stdout);
+    } catch (const std::exception& E) {
+      PrintError(DisplayName(Items[N]), FailureMessage(E));
+      Failed = true;
     }
   }
 

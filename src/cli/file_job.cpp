@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 #include <unistd.h>
 
 #include "app/file_steps.h"
@@ -15,53 +16,69 @@ namespace trellin {
 
 namespace {
 
+/// Check, diff and filter modes with verification: the source and the result
+/// wait in files while they are compared, so that a refused result goes
+/// nowhere and neither text is held twice.
+void RunVerified(const tSourceItem& Item, const tJobSettings& S, std::string Source,
+                 tJobResult& R) {
+  tSpillFile Kept;
+  Kept.Write(Source);
+  auto Made = std::make_unique<tSpillFile>();
+  S.Formatter->Stream(std::move(Source), S.Run, Made->Fd());
+  R.Error = VerifyResult(Kept.Fd(), Made->Fd(), S.Run);
+  if (!R.Error.empty())
+    return;
+  if (S.Check) {
+    R.WouldChange = !Made->Holds(Kept.ReadAll());
+  } else if (S.Diff) {
+    const std::string Before = Kept.ReadAll();
+    const std::string After = Made->ReadAll();
+    R.WouldChange = After != Before;
+    R.Output = UnifiedDiff(DisplayName(Item), Before, After, S.Colors);
+  } else {
+    R.HasOutput = true;
+    R.Spilled = std::move(Made);
+  }
+}
+
 /// Check, diff and filter modes: no file is written; the result is streamed
 /// or, to be compared with the source, made in memory.
 void RunInMemory(const tSourceItem& Item, const tJobSettings& S, tJobResult& R) {
   std::string Source = Item.IsStdin ? ReadStandardInput() : ReadFileText(Item.Path);
+  if (S.Verify)
+    return RunVerified(Item, S, std::move(Source), R);
   if (StreamsResult(Item, S)) {
     std::fflush(stdout); // what an earlier result left in the stream's buffer goes first
     S.Formatter->Stream(std::move(Source), S.Run, STDOUT_FILENO);
     return;
   }
-  if (S.Check && !S.Verify) {
+  if (S.Check) {
     R.WouldChange = !S.Formatter->Matches(std::string(Source), S.Run, Source);
     return;
   }
-  std::string Result = S.Formatter->Text(std::string(Source), S.Run);
-  if (S.Verify) {
-    R.Error = VerifyResult(Source, Result, S.Run);
-    if (!R.Error.empty())
-      return;
-  }
-  if (S.Check || S.Diff) {
-    R.WouldChange = Result != Source;
-    if (S.Diff)
-      R.Output = UnifiedDiff(DisplayName(Item), Source, Result, S.Colors);
-  } else {
-    R.HasOutput = true;
-    R.Output = std::move(Result);
-  }
+  const std::string Result = S.Formatter->Text(std::string(Source), S.Run);
+  R.WouldChange = Result != Source;
+  R.Output = UnifiedDiff(DisplayName(Item), Source, Result, S.Colors);
 }
 
-/// The reformat run on the file. With verification the text is reformatted
-/// in memory and compared first, so a refused result leaves the file as it
-/// was; the run's own output must then be those same bytes.
+/// The reformat run on the file. With verification the result file, once
+/// complete, is compared with the source before either is renamed: a
+/// refused result is removed with the run, and the file stays as it was.
 void RunInPlace(const tSourceItem& Item, const tJobSettings& S, const tProgressFn& Progress,
-                const tRunHooks& Hooks, tJobResult& R) {
-  std::string Expected;
-  if (S.Verify) {
-    const std::string Source = ReadFileText(Item.Path);
-    Expected = S.Formatter->Text(std::string(Source), S.Run);
-    R.Error = VerifyResult(Source, Expected, S.Run);
-    if (!R.Error.empty())
-      return;
-  }
+                const tRunHooks& Hooks) {
   tRunOptions Run = S.Run;
   Run.FollowLink = !Item.FromTree;
-  S.Formatter->File(Item.Path, Run, Progress, Hooks);
-  if (S.Verify && ReadFileText(Item.Path) != Expected)
-    R.Error = "the file written differs from the verified text; the original is in the backup";
+  tRunHooks Checked = Hooks;
+  if (S.Verify)
+    Checked.AtStep = [&Hooks, &Run](tRunStep Step, const tRunFiles& Files) {
+      if (Hooks.AtStep)
+        Hooks.AtStep(Step, Files);
+      if (Step != tRunStep::ResultWritten)
+        return;
+      if (std::string Refusal = VerifyFiles(Files.Source, Files.Result, Run); !Refusal.empty())
+        throw std::runtime_error(Refusal);
+    };
+  S.Formatter->File(Item.Path, Run, Progress, Checked);
 }
 
 } // namespace
@@ -82,7 +99,7 @@ tJobResult RunFileJob(const tSourceItem& Item, const tJobSettings& Settings,
     if (Item.IsStdin || Settings.Check || Settings.Diff || Settings.ToStdout)
       RunInMemory(Item, Settings, R);
     else
-      RunInPlace(Item, Settings, Progress, Hooks, R);
+      RunInPlace(Item, Settings, Progress, Hooks);
   } catch (const std::exception& E) {
     R.Error = FailureMessage(E);
   }

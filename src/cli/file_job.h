@@ -2,11 +2,13 @@
 // diffed, or reformatted to standard output, each optionally verified.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "cli/diff_colors.h"
 #include "cli/formatter_seam.h"
 #include "cli/source_files.h"
+#include "cli/spill_file.h"
 
 namespace trellin {
 
@@ -25,6 +27,9 @@ struct tJobResult {
   bool WouldChange = false; ///< --check, --diff: reformatting changes the text
   bool HasOutput = false;   ///< Output goes to standard output
   std::string Output;       ///< the result, or with --diff the diff; empty when streamed
+  /// A verified result for standard output, which waits in a file instead
+  /// of Output.
+  std::unique_ptr<tSpillFile> Spilled;
 };
 
 /// Whether Item's result goes to standard output as it is made, never held:

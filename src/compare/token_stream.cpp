@@ -1,9 +1,10 @@
-// Scans a text piece by piece. A piece ends at a line end; its tokens are
-// taken up to the last place where a scan may start afresh and read the rest
-// as the scan of the whole text would: after a token that only layout
-// follows to its line's end, which is no literal (a string later on would
-// join it), scanned before the piece's end was reached. The piece's last
-// lines are scanned again as the start of the next piece.
+// Scans a text piece by piece. The tokens of a piece are taken up to the
+// last place where a scan may start afresh and read the rest as the scan of
+// the whole text would: where the reader stood after a token that is no
+// literal (a string later on would join it), scanned before the reader met
+// the piece's end, with the next event past that place. Between lexemes the
+// scanner keeps nothing that decides a token. The rest of the piece is
+// scanned again as the start of the next one.
 #include "compare/token_stream.h"
 
 #include <algorithm>
@@ -51,7 +52,8 @@ private:
 /// comments, and where a fresh scan could take over.
 class tChunkParser : public oPParser {
 public:
-  /// Per token of Tokens, the reader's position just after it was scanned.
+  /// Per token of Tokens, the reader's position just after it was scanned;
+  /// once the piece is taken, the token's line.
   std::vector<std::int32_t> Ends;
   struct tSpan {
     std::int32_t Start = 0;
@@ -60,7 +62,7 @@ public:
   };
   std::vector<tSpan> LineComments;
   /// A place to start afresh: after the first Event events, which made the
-  /// first Tokens tokens, at the line start At.
+  /// first Tokens tokens, at At.
   struct tRestart {
     std::size_t Event = 0;
     std::int32_t Tokens = 0;
@@ -126,18 +128,12 @@ private:
     const std::int32_t At = NextPosition();
     // The event after a place must lie past it, or the place was no clean
     // end of a lexeme.
-    if (Candidate && At >= Candidate->At)
+    if (Candidate && At > Candidate->At)
       Best = Candidate;
     Candidate.reset();
     if (EndHit || (Tokens.Count() > 0 && Tokens.Last()->Kind == tkLiteral))
       return;
-    const std::string_view Text = HeldText();
-    auto P = static_cast<std::size_t>(At);
-    while (P < Text.size() && (Text[P] == ' ' || Text[P] == '\t' || Text[P] == '\r'))
-      ++P;
-    if (P < Text.size() && Text[P] == '\n')
-      Candidate =
-          tRestart{Events, Tokens.Count(), static_cast<std::int32_t>(P + 1), Tokens.DelphiSyntax};
+    Candidate = tRestart{Events, Tokens.Count(), At, Tokens.DelphiSyntax};
   }
 
   /// Set once the reader met the end of the piece: the events after that
@@ -154,25 +150,29 @@ tTokenStream::~tTokenStream() = default;
 
 const tTokenStream::tPiece& tTokenStream::PieceOf(std::size_t K) const {
   for (const tPiece& P : Pieces)
-    if (K < P.First + P.Tokens.size())
+    if (K < P.First + P.Count)
       return P;
   return Pieces.back();
 }
 
-std::string_view tTokenStream::TextAt(std::size_t K) const {
+const tToken& tTokenStream::At(std::size_t K) const {
   const tPiece& P = PieceOf(K);
-  return P.Parser->Tokens.GetText(P.Tokens[K - P.First]);
+  return *P.Parser->Tokens.ItemAt(P.ItemOf(K));
+}
+
+std::string_view tTokenStream::TextAt(std::size_t K) const {
+  return PieceOf(K).Parser->Tokens.GetText(At(K));
 }
 
 std::int32_t tTokenStream::LineAt(std::size_t K) {
   if (!Has(K))
     return LastLine;
   const tPiece& P = PieceOf(K);
-  return P.Lines[K - P.First];
+  return P.Parser->Ends[static_cast<std::size_t>(P.ItemOf(K) - 1)];
 }
 
 void tTokenStream::Release(std::size_t K) {
-  while (!Pieces.empty() && Pieces.front().First + Pieces.front().Tokens.size() <= K)
+  while (!Pieces.empty() && Pieces.front().First + Pieces.front().Count <= K)
     Pieces.pop_front();
 }
 
@@ -192,13 +192,7 @@ void tTokenStream::Fill(std::size_t Limit) {
 void tTokenStream::ScanPiece() {
   for (std::size_t Limit = FirstPieceBytes;; Limit *= 2) {
     Fill(Limit);
-    std::size_t Cut = Pending.size();
-    if (!SourceEnded) {
-      Cut = Pending.rfind('\n');
-      if (Cut == std::string::npos)
-        continue;
-      ++Cut;
-    }
+    const std::size_t Cut = Pending.size();
     auto Parser = std::make_unique<tChunkParser>();
     Parser->Tokens.DelphiSyntax = DelphiSyntax;
     Parser->ScanText(Pending.substr(0, Cut));
@@ -223,21 +217,22 @@ void tTokenStream::ScanPiece() {
 void tTokenStream::Accept(std::unique_ptr<tChunkParser> Parser, std::size_t Events,
                           std::int32_t Tokens, std::size_t Next) {
   const std::string_view Text = Parser->HeldText();
-  tLineCounter Lines(Text);
   tPiece Piece;
   Piece.First = Total;
-  for (std::int32_t I = 1; I <= Tokens; ++I) {
-    const tToken& T = *Parser->Tokens.ItemAt(I);
-    if (T.Kind == tkNone)
-      continue;
-    const auto Index = static_cast<std::size_t>(I - 1);
-    const std::size_t End =
-        Index < Parser->Ends.size() ? static_cast<std::size_t>(Parser->Ends[Index]) : Text.size();
+  // Only the first token can be the anchor of the comments before it.
+  Piece.FirstItem = Tokens > 0 && Parser->Tokens.ItemAt(1)->Kind == tkNone ? 2 : 1;
+  Piece.Count = static_cast<std::size_t>(std::max(0, Tokens - Piece.FirstItem + 1));
+  // Each end becomes its token's line, in place.
+  std::vector<std::int32_t>& Ends = Parser->Ends;
+  Ends.resize(static_cast<std::size_t>(Tokens), static_cast<std::int32_t>(Text.size()));
+  tLineCounter Lines(Text);
+  for (auto& End : Ends) {
+    const auto At = static_cast<std::size_t>(End);
     // The byte read last may be the lookahead after the token: not counted.
-    LastLine = BaseLine + Lines.Before(End == 0 ? 0 : End - 1);
-    Piece.Tokens.push_back(T);
-    Piece.Lines.push_back(LastLine);
+    End = BaseLine + Lines.Before(At == 0 ? 0 : At - 1);
   }
+  if (Piece.Count > 0)
+    LastLine = Ends.back();
   tLineCounter CommentLines(Text);
   for (const auto& Span : Parser->LineComments)
     if (Span.Event <= Events)
@@ -248,10 +243,9 @@ void tTokenStream::Accept(std::unique_ptr<tChunkParser> Parser, std::size_t Even
   BaseLine += CommentLines.Before(Next);
   Pending.erase(0, Next);
   Parser->ReleaseText();
-  Parser->Ends = {};
   Parser->LineComments = {};
-  Total += Piece.Tokens.size();
-  if (!Piece.Tokens.empty()) {
+  Total += Piece.Count;
+  if (Piece.Count > 0) {
     Piece.Parser = std::move(Parser);
     Pieces.push_back(std::move(Piece));
   }

@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "compare/byte_source.h"
 #include "lexicon/token.h"
@@ -21,7 +20,7 @@ class tTokenStream {
 public:
   /// The bytes a piece starts with; a piece in which no fresh start is
   /// found (a long comment, a long line) is read again twice as long.
-  static constexpr std::size_t PieceBytes = std::size_t{1} << 18;
+  static constexpr std::size_t PieceBytes = std::size_t{1} << 16;
 
   tTokenStream(tByteSource& Source, bool DelphiSyntax, std::size_t FirstPieceBytes = PieceBytes);
   ~tTokenStream();
@@ -35,7 +34,7 @@ public:
     return K < Total;
   }
   /// Token K, which Has(K) found and Release has not let go.
-  const tToken& At(std::size_t K) const { return PieceOf(K).Tokens[K - PieceOf(K).First]; }
+  const tToken& At(std::size_t K) const;
   std::string_view TextAt(std::size_t K) const;
   bool IsReserved(std::size_t K, std::uint8_t Code) { return Has(K) && At(K).IsReserved(Code); }
   bool IsSymbol(std::size_t K, std::uint8_t Code) { return Has(K) && At(K).IsSymbol(Code); }
@@ -53,13 +52,16 @@ public:
   std::deque<tLineComment> LineComments;
 
 private:
-  /// The tokens of one piece, with the parser whose dictionary holds their
-  /// texts.
+  /// The tokens taken from one piece, in the parser that scanned them.
   struct tPiece {
     std::unique_ptr<tChunkParser> Parser;
-    std::vector<tToken> Tokens;
-    std::vector<std::int32_t> Lines;
-    std::size_t First = 0; ///< the stream's number of Tokens[0]
+    std::int32_t FirstItem = 1; ///< the parser's number of the first one
+    std::size_t First = 0;      ///< the stream's number of the first one
+    std::size_t Count = 0;
+    /// The parser's number of token K of the stream.
+    std::int32_t ItemOf(std::size_t K) const {
+      return FirstItem + static_cast<std::int32_t>(K - First);
+    }
   };
 
   const tPiece& PieceOf(std::size_t K) const;
