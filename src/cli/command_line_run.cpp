@@ -116,7 +116,7 @@ private:
     } else if (R.WouldChange) {
       Progress.Clear();
       if (Options.Diff)
-        std::fwrite(R.Output.data(), 1, R.Output.size(), stdout);
+        WriteSpilled(N, *R.Spilled);
       else
         std::printf("%s\n", DisplayName(Items[N]).c_str());
       WouldChange = true;

@@ -16,6 +16,19 @@ namespace trellin {
 
 namespace {
 
+/// The diff of a file that would change, which waits in a file for its turn
+/// to be written.
+void DiffToSpill(const tSourceItem& Item, const tJobSettings& S, std::string Before,
+                 std::string After, tJobResult& R) {
+  R.WouldChange = After != Before;
+  if (!R.WouldChange)
+    return;
+  auto Diff = std::make_unique<tSpillFile>();
+  UnifiedDiffTo(DisplayName(Item), Before, After, S.Colors,
+                [&Diff](std::string_view Block) { Diff->Write(Block); });
+  R.Spilled = std::move(Diff);
+}
+
 /// Check, diff and filter modes with verification: the source and the result
 /// wait in files while they are compared, so that a refused result goes
 /// nowhere and neither text is held twice.
@@ -31,10 +44,7 @@ void RunVerified(const tSourceItem& Item, const tJobSettings& S, std::string Sou
   if (S.Check) {
     R.WouldChange = !Made->Holds(Kept.ReadAll());
   } else if (S.Diff) {
-    const std::string Before = Kept.ReadAll();
-    const std::string After = Made->ReadAll();
-    R.WouldChange = After != Before;
-    R.Output = UnifiedDiff(DisplayName(Item), Before, After, S.Colors);
+    DiffToSpill(Item, S, Kept.ReadAll(), Made->ReadAll(), R);
   } else {
     R.HasOutput = true;
     R.Spilled = std::move(Made);
@@ -56,9 +66,8 @@ void RunInMemory(const tSourceItem& Item, const tJobSettings& S, tJobResult& R) 
     R.WouldChange = !S.Formatter->Matches(std::string(Source), S.Run, Source);
     return;
   }
-  const std::string Result = S.Formatter->Text(std::string(Source), S.Run);
-  R.WouldChange = Result != Source;
-  R.Output = UnifiedDiff(DisplayName(Item), Source, Result, S.Colors);
+  std::string Result = S.Formatter->Text(std::string(Source), S.Run);
+  DiffToSpill(Item, S, std::move(Source), std::move(Result), R);
 }
 
 /// The reformat run on the file. With verification the result file, once

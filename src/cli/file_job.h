@@ -26,9 +26,9 @@ struct tJobResult {
   std::string Error;        ///< why the input failed; empty when it did not
   bool WouldChange = false; ///< --check, --diff: reformatting changes the text
   bool HasOutput = false;   ///< Output goes to standard output
-  std::string Output;       ///< the result, or with --diff the diff; empty when streamed
-  /// A verified result for standard output, which waits in a file instead
-  /// of Output.
+  std::string Output;       ///< the result; empty when streamed or spilled
+  /// What goes to standard output when it waits in a file instead of
+  /// Output: a verified result, or a diff.
   std::unique_ptr<tSpillFile> Spilled;
 };
 
