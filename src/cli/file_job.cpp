@@ -37,7 +37,15 @@ void RunVerified(const tSourceItem& Item, const tJobSettings& S, std::string Sou
   tSpillFile Kept;
   Kept.Write(Source);
   auto Made = std::make_unique<tSpillFile>();
-  S.Formatter->Stream(std::move(Source), S.Run, Made->Fd());
+  try {
+    S.Formatter->Stream(std::move(Source), S.Run, Made->Fd());
+  } catch (const std::exception& E) {
+    // What was written went to the waiting file: the output has nothing.
+    std::string Message = FailureMessage(E);
+    if (Message.ends_with(PartWrittenNote))
+      Message.resize(Message.size() - PartWrittenNote.size());
+    throw std::runtime_error(Message);
+  }
   R.Error = VerifyResult(Kept.Fd(), Made->Fd(), S.Run);
   if (!R.Error.empty())
     return;
