@@ -38,8 +38,11 @@ int OpenNameless() {
 } // namespace
 
 tSpillFile::tSpillFile() : Handle(OpenNameless()) {
-  if (Handle < 0)
-    RaiseIoError(errno);
+  if (Handle < 0) {
+    const int Error = errno;
+    throw EInOutError(Error,
+                      "temporary directory " + TemporaryDirectory() + ": " + IoErrorMessage(Error));
+  }
 }
 
 tSpillFile::~tSpillFile() {
