@@ -33,10 +33,17 @@ public:
       Pos = 0;
       Ends = 0;
     }
-    for (; Pos < Offset; ++Pos)
-      if (Text[Pos] == '\n' ||
-          (Text[Pos] == '\r' && (Pos + 1 >= Text.size() || Text[Pos + 1] != '\n')))
+    // Line feeds are counted in one pass; the rare carriage returns one by
+    // one, those of a CR LF pair left to its line feed.
+    const char* const From = Text.data() + Pos;
+    const char* const To = Text.data() + Offset;
+    Ends += static_cast<std::int32_t>(std::count(From, To, '\n'));
+    for (auto* Cr = static_cast<const char*>(std::memchr(From, '\r', Offset - Pos)); Cr != nullptr;
+         Cr = static_cast<const char*>(
+             std::memchr(Cr + 1, '\r', static_cast<std::size_t>(To - Cr - 1))))
+      if (Cr + 1 == Text.data() + Text.size() || Cr[1] != '\n')
         ++Ends;
+    Pos = Offset;
     return Ends;
   }
 
@@ -240,7 +247,7 @@ void tTokenStream::Accept(std::unique_ptr<tChunkParser> Parser, std::size_t Even
           {std::string(Text.substr(static_cast<std::size_t>(Span.Start),
                                    static_cast<std::size_t>(Span.End - Span.Start))),
            BaseLine + CommentLines.Before(static_cast<std::size_t>(Span.Start))});
-  BaseLine += CommentLines.Before(Next);
+  BaseLine += Lines.Before(Next);
   Pending.erase(0, Next);
   Parser->ReleaseText();
   Parser->LineComments = {};
