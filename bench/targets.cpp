@@ -101,7 +101,7 @@ void tTargets::Print() const {
                  WorstMemory, 1.0, WorstMemoryKind);
   if (!WorstFilterKind.empty())
     PrintVerdict(WorstFilterExtra <= FilterExtraMB * MB,
-                 "worst filter-mode peak over the file run's: %.1f MB (target <= %.0f)",
+                 "worst filter-mode or --verify peak over the file run's: %.1f MB (target <= %.0f)",
                  WorstFilterExtra / MB, FilterExtraMB, WorstFilterKind);
   if (WorstJobsCount > 0)
     PrintVerdict(WorstJobs <= JobsBoundTarget,

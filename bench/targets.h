@@ -19,7 +19,8 @@ public:
   void Skipped(const std::string& Kind);
   /// Peak resident set of one run on an input of InputBytes.
   void Memory(const std::string& Kind, std::size_t InputBytes, long PeakBytes);
-  /// Peak resident set of filter mode beside that of the file run.
+  /// Peak resident set of filter mode (or of --verify) beside that of the
+  /// file run.
   void FilterMemory(const std::string& Kind, std::size_t InputBytes, long FilePeak,
                     long FilterPeak);
   /// The largest corpus files, one process each: MB/s and the times of

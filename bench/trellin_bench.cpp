@@ -46,6 +46,7 @@ struct tRow {
   double MsPerMB = 0;
   long Peak = 0;
   long FilterPeak = 0; ///< the larger of the --stdout and the standard-input peaks
+  long VerifyPeak = 0; ///< the larger of the file run's and --stdout's with --verify
 };
 
 /// The run's own whole-file read, so that the floor reads as the run does.
@@ -95,9 +96,9 @@ struct tWorkSet {
 };
 
 void PrintHeader() {
-  std::printf("%-30s %7s %10s %10s %9s %8s %8s %9s %7s %10s %9s\n", "input", "MB", "min ms",
-              "median ms", "MB/s", "ms/MB", "x floor", "peak MB", "x size", "stdout MB",
-              "stdin MB");
+  std::printf("%-30s %7s %10s %10s %9s %8s %8s %9s %7s %10s %9s %10s\n", "input", "MB", "min ms",
+              "median ms", "MB/s", "ms/MB", "x floor", "peak MB", "x size", "stdout MB", "stdin MB",
+              "verify MB");
 }
 
 /// One row of the table.
@@ -108,7 +109,7 @@ tRow MeasureRow(const std::string& Name, const tWorkSet& Set, const tSettings& S
       S.Runs, [&] { Set.Restore(); }, [&] { Set.Copy(); });
   const double Size = Set.Bytes / MB;
   // The file run and both ways into filter mode, each streaming its result.
-  long Peak = 0, StdoutPeak = 0, StdinPeak = 0;
+  long Peak = 0, StdoutPeak = 0, StdinPeak = 0, VerifyPeak = 0;
   if (Memory && !S.Trellin.empty()) {
     const std::string Path = Set.Paths.front().string();
     Set.Restore();
@@ -116,12 +117,15 @@ tRow MeasureRow(const std::string& Name, const tWorkSet& Set, const tSettings& S
     Set.Restore();
     StdoutPeak = RunProgram({S.Trellin.string(), "--stdout", Path});
     StdinPeak = RunProgram({"/bin/sh", "-c", "exec \"$0\" - <\"$1\"", S.Trellin.string(), Path});
+    VerifyPeak = RunProgram({S.Trellin.string(), "--verify", "--stdout", Path});
+    Set.Restore();
+    VerifyPeak = std::max(VerifyPeak, RunProgram({S.Trellin.string(), "-q", "--verify", Path}));
   }
-  std::printf("%-30s %7.1f %10.1f %10.1f %9.1f %8.2f %8.2f %9.1f %7.2f %10.1f %9.1f\n",
+  std::printf("%-30s %7.1f %10.1f %10.1f %9.1f %8.2f %8.2f %9.1f %7.2f %10.1f %9.1f %10.1f\n",
               Name.c_str(), Size, Run.Min * 1e3, Run.Median * 1e3, Size / Run.Median,
               Run.Median * 1e3 / Size, Run.Median / Floor.Median, Peak / MB, Peak / MB / Size,
-              StdoutPeak / MB, StdinPeak / MB);
-  return {Run.Median, Run.Median * 1e3 / Size, Peak, std::max(StdoutPeak, StdinPeak)};
+              StdoutPeak / MB, StdinPeak / MB, VerifyPeak / MB);
+  return {Run.Median, Run.Median * 1e3 / Size, Peak, std::max(StdoutPeak, StdinPeak), VerifyPeak};
 }
 
 /// The fpc sources without // comments, copied under Dir with their
@@ -153,8 +157,9 @@ void MeasureKind(const tInputKind& Kind, const fs::path& Dir, const tSettings& S
     Set.Add(Dir / "input.pas", Kind.Make(Size << 20));
     const tRow Row = MeasureRow(Kind.Name, Set, S, true);
     PerMB.push_back(Row.MsPerMB);
-    Targets.Memory(Kind.Name, Set.Bytes, std::max(Row.Peak, Row.FilterPeak));
-    Targets.FilterMemory(Kind.Name, Set.Bytes, Row.Peak, Row.FilterPeak);
+    const long OtherPeak = std::max(Row.FilterPeak, Row.VerifyPeak);
+    Targets.Memory(Kind.Name, Set.Bytes, std::max(Row.Peak, OtherPeak));
+    Targets.FilterMemory(Kind.Name, Set.Bytes, Row.Peak, OtherPeak);
     if (Row.MedianSeconds > S.BudgetSeconds && Size != S.SizesMB.back()) {
       std::printf("%-30s larger sizes skipped: %.0f s over the budget of %.0f s\n", "",
                   Row.MedianSeconds, S.BudgetSeconds);
@@ -290,7 +295,8 @@ int main(int Argc, char** Argv) {
       "times are the whole run (read, scan, parse, format, write);\n"
       "x floor: median time over reading and writing the same bytes in this process;\n"
       "peak MB: resident set of one 'trellin FILE' process, which streams its result;\n"
-      "stdout MB, stdin MB: the same for 'trellin --stdout FILE' and 'trellin - <FILE'.\n\n",
+      "stdout MB, stdin MB: the same for 'trellin --stdout FILE' and 'trellin - <FILE';\n"
+      "verify MB: the larger of 'trellin --verify FILE' and 'trellin --verify --stdout FILE'.\n\n",
       S.Runs, MinTimedSeconds);
   PrintHeader();
 

@@ -159,7 +159,7 @@ void ReformatTakenTextTo(std::string Source, const tRunOptions& Options, int Fd)
     if (!Output.File.HasSent()) {
       throw;
     }
-    throw std::runtime_error(FailureMessage(E) + ", after part of the result was written");
+    throw std::runtime_error(FailureMessage(E) + std::string(PartWrittenNote));
   }
 }
 

@@ -75,6 +75,10 @@ std::string ReformatText(std::string_view Source, const tRunOptions& Options);
 /// over instead of copying it.
 std::string ReformatTakenText(std::string Source, const tRunOptions& Options);
 
+/// What ReformatTakenTextTo adds to the message of a failure after its
+/// first block went out.
+inline constexpr std::string_view PartWrittenNote = ", after part of the result was written";
+
 /// ReformatTakenText with the result written to the open descriptor Fd
 /// (left open) in the blocks of the file run as it is made, never held
 /// whole. A failure after the first block went out says so in its message.

@@ -116,12 +116,23 @@ private:
     } else if (R.WouldChange) {
       Progress.Clear();
       if (Options.Diff)
-        std::fwrite(R.Output.data(), 1, R.Output.size(), stdout);
+        WriteSpilled(N, *R.Spilled);
       else
         std::printf("%s\n", DisplayName(Items[N]).c_str());
       WouldChange = true;
+    } else if (R.Spilled) {
+      WriteSpilled(N, *R.Spilled);
     } else if (R.HasOutput) {
       std::fwrite(R.Output.data(), 1, R.Output.size(), stdout);
+    }
+  }
+
+  void WriteSpilled(std::size_t N, const tSpillFile& Spilled) {
+    try {
+      Spilled.CopyTo(stdout);
+    } catch (const std::exception& E) {
+      PrintError(DisplayName(Items[N]), FailureMessage(E));
+      Failed = true;
     }
   }
 

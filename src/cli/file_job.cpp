@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 #include <unistd.h>
 
 #include "app/file_steps.h"
@@ -15,53 +16,86 @@ namespace trellin {
 
 namespace {
 
+/// The diff of a file that would change, which waits in a file for its turn
+/// to be written.
+void DiffToSpill(const tSourceItem& Item, const tJobSettings& S, std::string Before,
+                 std::string After, tJobResult& R) {
+  R.WouldChange = After != Before;
+  if (!R.WouldChange)
+    return;
+  auto Diff = std::make_unique<tSpillFile>();
+  UnifiedDiffTo(DisplayName(Item), Before, After, S.Colors,
+                [&Diff](std::string_view Block) { Diff->Write(Block); });
+  R.Spilled = std::move(Diff);
+}
+
+/// Check, diff and filter modes with verification: the source and the result
+/// wait in files while they are compared, so that a refused result goes
+/// nowhere and neither text is held twice.
+void RunVerified(const tSourceItem& Item, const tJobSettings& S, std::string Source,
+                 tJobResult& R) {
+  tSpillFile Kept;
+  Kept.Write(Source);
+  auto Made = std::make_unique<tSpillFile>();
+  try {
+    S.Formatter->Stream(std::move(Source), S.Run, Made->Fd());
+  } catch (const std::exception& E) {
+    // What was written went to the waiting file: the output has nothing.
+    std::string Message = FailureMessage(E);
+    if (Message.ends_with(PartWrittenNote))
+      Message.resize(Message.size() - PartWrittenNote.size());
+    throw std::runtime_error(Message);
+  }
+  R.Error = VerifyResult(Kept.Fd(), Made->Fd(), S.Run);
+  if (!R.Error.empty())
+    return;
+  if (S.Check) {
+    R.WouldChange = !Made->Holds(Kept.ReadAll());
+  } else if (S.Diff) {
+    DiffToSpill(Item, S, Kept.ReadAll(), Made->ReadAll(), R);
+  } else {
+    R.HasOutput = true;
+    R.Spilled = std::move(Made);
+  }
+}
+
 /// Check, diff and filter modes: no file is written; the result is streamed
 /// or, to be compared with the source, made in memory.
 void RunInMemory(const tSourceItem& Item, const tJobSettings& S, tJobResult& R) {
   std::string Source = Item.IsStdin ? ReadStandardInput() : ReadFileText(Item.Path);
+  if (S.Verify)
+    return RunVerified(Item, S, std::move(Source), R);
   if (StreamsResult(Item, S)) {
     std::fflush(stdout); // what an earlier result left in the stream's buffer goes first
     S.Formatter->Stream(std::move(Source), S.Run, STDOUT_FILENO);
     return;
   }
-  if (S.Check && !S.Verify) {
+  if (S.Check) {
     R.WouldChange = !S.Formatter->Matches(std::string(Source), S.Run, Source);
     return;
   }
   std::string Result = S.Formatter->Text(std::string(Source), S.Run);
-  if (S.Verify) {
-    R.Error = VerifyResult(Source, Result, S.Run);
-    if (!R.Error.empty())
-      return;
-  }
-  if (S.Check || S.Diff) {
-    R.WouldChange = Result != Source;
-    if (S.Diff)
-      R.Output = UnifiedDiff(DisplayName(Item), Source, Result, S.Colors);
-  } else {
-    R.HasOutput = true;
-    R.Output = std::move(Result);
-  }
+  DiffToSpill(Item, S, std::move(Source), std::move(Result), R);
 }
 
-/// The reformat run on the file. With verification the text is reformatted
-/// in memory and compared first, so a refused result leaves the file as it
-/// was; the run's own output must then be those same bytes.
+/// The reformat run on the file. With verification the result file, once
+/// complete, is compared with the source before either is renamed: a
+/// refused result is removed with the run, and the file stays as it was.
 void RunInPlace(const tSourceItem& Item, const tJobSettings& S, const tProgressFn& Progress,
-                const tRunHooks& Hooks, tJobResult& R) {
-  std::string Expected;
-  if (S.Verify) {
-    const std::string Source = ReadFileText(Item.Path);
-    Expected = S.Formatter->Text(std::string(Source), S.Run);
-    R.Error = VerifyResult(Source, Expected, S.Run);
-    if (!R.Error.empty())
-      return;
-  }
+                const tRunHooks& Hooks) {
   tRunOptions Run = S.Run;
   Run.FollowLink = !Item.FromTree;
-  S.Formatter->File(Item.Path, Run, Progress, Hooks);
-  if (S.Verify && ReadFileText(Item.Path) != Expected)
-    R.Error = "the file written differs from the verified text; the original is in the backup";
+  tRunHooks Checked = Hooks;
+  if (S.Verify)
+    Checked.AtStep = [&Hooks, &Run](tRunStep Step, const tRunFiles& Files) {
+      if (Hooks.AtStep)
+        Hooks.AtStep(Step, Files);
+      if (Step != tRunStep::ResultWritten)
+        return;
+      if (std::string Refusal = VerifyFiles(Files.Source, Files.Result, Run); !Refusal.empty())
+        throw std::runtime_error(Refusal);
+    };
+  S.Formatter->File(Item.Path, Run, Progress, Checked);
 }
 
 } // namespace
@@ -82,7 +116,7 @@ tJobResult RunFileJob(const tSourceItem& Item, const tJobSettings& Settings,
     if (Item.IsStdin || Settings.Check || Settings.Diff || Settings.ToStdout)
       RunInMemory(Item, Settings, R);
     else
-      RunInPlace(Item, Settings, Progress, Hooks, R);
+      RunInPlace(Item, Settings, Progress, Hooks);
   } catch (const std::exception& E) {
     R.Error = FailureMessage(E);
   }

@@ -2,11 +2,13 @@
 // diffed, or reformatted to standard output, each optionally verified.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "cli/diff_colors.h"
 #include "cli/formatter_seam.h"
 #include "cli/source_files.h"
+#include "cli/spill_file.h"
 
 namespace trellin {
 
@@ -24,7 +26,10 @@ struct tJobResult {
   std::string Error;        ///< why the input failed; empty when it did not
   bool WouldChange = false; ///< --check, --diff: reformatting changes the text
   bool HasOutput = false;   ///< Output goes to standard output
-  std::string Output;       ///< the result, or with --diff the diff; empty when streamed
+  std::string Output;       ///< the result; empty when streamed or spilled
+  /// What goes to standard output when it waits in a file instead of
+  /// Output: a verified result, or a diff.
+  std::unique_ptr<tSpillFile> Spilled;
 };
 
 /// Whether Item's result goes to standard output as it is made, never held:

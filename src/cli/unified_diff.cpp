@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
+#include <numeric>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "cli/line_changes.h"
@@ -14,7 +15,8 @@ namespace trellin {
 
 namespace {
 
-constexpr std::size_t Context = 3; ///< unchanged lines shown around a change
+constexpr std::size_t Context = 3;                       ///< unchanged lines shown around a change
+constexpr std::size_t BlockBytes = std::size_t{1} << 20; ///< what Write is handed at a time
 
 enum class tEnd : unsigned char { None, Lf, CrLf };
 
@@ -58,26 +60,33 @@ std::string EndsName(unsigned Set) {
   return std::string(Lf ? "LF" : "") + (Lf && CrLf ? " and " : "") + (CrLf ? "CR LF" : "");
 }
 
-/// Numbers the lines of both texts alike: equal numbers, equal lines. With
-/// AnyEnd, an LF and a CR LF end count as the same.
-class tLineNumbers {
-public:
-  explicit tLineNumbers(bool AnyEnd) : AnyEnd(AnyEnd) {}
+/// The lines of both texts numbered alike: equal numbers, equal lines. With
+/// AnyEnd, an LF and a CR LF end count as the same. The numbers come from the
+/// lines put in order, which takes an index a line where a table of the
+/// distinct lines would take several times that.
+struct tLineNumbers {
+  std::vector<std::size_t> A, B;
 
-  std::vector<std::size_t> Of(const std::vector<tLine>& Lines) {
-    std::vector<std::size_t> Numbers;
-    Numbers.reserve(Lines.size());
-    for (const tLine& L : Lines) {
-      const std::size_t Text = Texts.try_emplace(L.Text, Texts.size()).first->second;
+  tLineNumbers(const std::vector<tLine>& ALines, const std::vector<tLine>& BLines, bool AnyEnd)
+      : A(ALines.size()), B(BLines.size()) {
+    const auto Text = [&](std::uint32_t I) {
+      return I < ALines.size() ? ALines[I].Text : BLines[I - ALines.size()].Text;
+    };
+    std::vector<std::uint32_t> Order(ALines.size() + BLines.size());
+    std::iota(Order.begin(), Order.end(), 0u);
+    std::sort(Order.begin(), Order.end(),
+              [&](std::uint32_t X, std::uint32_t Y) { return Text(X) < Text(Y); });
+    std::size_t Number = 0;
+    for (std::size_t K = 0; K < Order.size(); ++K) {
+      const std::uint32_t I = Order[K];
+      if (K > 0 && Text(I) != Text(Order[K - 1]))
+        ++Number;
+      const bool InA = I < ALines.size();
+      const tLine& L = InA ? ALines[I] : BLines[I - ALines.size()];
       const tEnd End = AnyEnd && L.End != tEnd::None ? tEnd::Lf : L.End;
-      Numbers.push_back(Text * 3 + static_cast<std::size_t>(End));
+      (InA ? A[I] : B[I - ALines.size()]) = Number * 3 + static_cast<std::size_t>(End);
     }
-    return Numbers;
   }
-
-private:
-  bool AnyEnd;
-  std::unordered_map<std::string_view, std::size_t> Texts;
 };
 
 /// "@@ -1,4 +1,5 @@": the first line and the count, the count left out when
@@ -92,10 +101,11 @@ std::string HunkRange(std::size_t From, std::size_t To) {
 /// Writes the diff text of one file.
 class tDiffText {
 public:
-  tDiffText(std::vector<tLine> A, std::vector<tLine> B, const tDiffColors& Colors)
-      : A(std::move(A)), B(std::move(B)), Colors(Colors) {}
+  tDiffText(std::vector<tLine> A, std::vector<tLine> B, const tDiffColors& Colors,
+            const std::function<void(std::string_view)>& Write)
+      : A(std::move(A)), B(std::move(B)), Colors(Colors), Write(Write) {}
 
-  std::string Write(std::string_view Name) {
+  void WriteAll(std::string_view Name) {
     const unsigned AEnds = EndsUsed(A), BEnds = EndsUsed(B);
     // Every line going from one kind of end to the other is told once, not
     // shown as a change of every line.
@@ -103,10 +113,10 @@ public:
         AEnds != BEnds && std::has_single_bit(AEnds) && std::has_single_bit(BEnds);
     if (Converted)
       AddedEnd = static_cast<tEnd>(std::countr_zero(AEnds));
-    tLineNumbers Numbers(Converted);
-    const std::vector<std::size_t> ANumbers = Numbers.Of(A);
-    const std::vector<std::size_t> BNumbers = Numbers.Of(B);
-    const std::vector<tLineChange> Changes = LineChanges(ANumbers, BNumbers);
+    const std::vector<tLineChange> Changes = [this, Converted] {
+      const tLineNumbers Numbers(A, B, Converted);
+      return LineChanges(Numbers.A, Numbers.B);
+    }();
 
     Meta(Colors.Header, "--- " + std::string(Name));
     Meta(Colors.Header, "+++ " + std::string(Name));
@@ -116,7 +126,7 @@ public:
     else if (AEnds && BEnds && AEnds != BEnds)
       Meta(Colors.Header, "line ends: " + EndsName(AEnds) + " -> " + EndsName(BEnds));
     WriteHunks(Changes);
-    return std::move(Out);
+    Write(Out);
   }
 
 private:
@@ -166,6 +176,10 @@ private:
   }
 
   void Line(char Mark, std::string_view Color, const tLine& L) {
+    if (Out.size() >= BlockBytes) {
+      Write(Out);
+      Out.clear();
+    }
     Out += Color;
     Out += Mark;
     Out += L.Text;
@@ -178,6 +192,7 @@ private:
 
   const std::vector<tLine> A, B;
   const tDiffColors& Colors;
+  const std::function<void(std::string_view)>& Write;
   /// The end that added lines are shown with when the note tells the change
   /// of every line's end: the source's, as around them; None otherwise.
   tEnd AddedEnd = tEnd::None;
@@ -188,9 +203,15 @@ private:
 
 std::string UnifiedDiff(std::string_view Name, std::string_view Source, std::string_view Result,
                         const tDiffColors& Colors) {
-  if (Source == Result)
-    return {};
-  return tDiffText(SplitLines(Source), SplitLines(Result), Colors).Write(Name);
+  std::string Diff;
+  UnifiedDiffTo(Name, Source, Result, Colors, [&Diff](std::string_view Block) { Diff += Block; });
+  return Diff;
+}
+
+void UnifiedDiffTo(std::string_view Name, std::string_view Source, std::string_view Result,
+                   const tDiffColors& Colors, const std::function<void(std::string_view)>& Write) {
+  if (Source != Result)
+    tDiffText(SplitLines(Source), SplitLines(Result), Colors, Write).WriteAll(Name);
 }
 
 } // namespace trellin

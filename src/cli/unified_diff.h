@@ -1,6 +1,7 @@
 // The unified diff of --diff: what reformatting would change in one file.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,5 +17,10 @@ namespace trellin {
 /// turns Source into Result.
 std::string UnifiedDiff(std::string_view Name, std::string_view Source, std::string_view Result,
                         const tDiffColors& Colors);
+
+/// UnifiedDiff handed to Write a block at a time, so that a large diff is
+/// never held whole beside the two texts.
+void UnifiedDiffTo(std::string_view Name, std::string_view Source, std::string_view Result,
+                   const tDiffColors& Colors, const std::function<void(std::string_view)>& Write);
 
 } // namespace trellin

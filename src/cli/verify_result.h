@@ -2,15 +2,19 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "app/reformat_run.h"
 
 namespace trellin {
 
-/// Empty when Result holds the same program as Source; otherwise the reason,
-/// naming the first token that differs and its lines.
-std::string VerifyResult(std::string_view Source, std::string_view Result,
-                         const tRunOptions& Options);
+/// Empty when the file open as ResultFd holds the same program as the one
+/// open as SourceFd, both read from their start a piece at a time;
+/// otherwise the reason, naming the first token that differs and its lines.
+/// Throws EInOutError.
+std::string VerifyResult(int SourceFd, int ResultFd, const tRunOptions& Options);
+
+/// VerifyResult of the files named Source and Result.
+std::string VerifyFiles(const std::string& Source, const std::string& Result,
+                        const tRunOptions& Options);
 
 } // namespace trellin

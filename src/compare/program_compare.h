@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "compare/byte_source.h"
+
 namespace trellin {
 
 /// The first place where two programs part. A side that has run out of
@@ -26,6 +28,9 @@ struct tProgramDifference {
 /// closes it.
 tProgramDifference ComparePrograms(std::string_view Source, std::string_view Result,
                                    bool DelphiSyntax);
+/// The same comparison of two texts read a piece at a time, neither held
+/// whole; throws EInOutError when a read fails.
+tProgramDifference ComparePrograms(tByteSource& Source, tByteSource& Result, bool DelphiSyntax);
 
 /// "the source has 'x' at line 3, the result has 'y' at line 4".
 std::string DescribeDifference(const tProgramDifference& Difference);

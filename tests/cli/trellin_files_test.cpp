@@ -79,6 +79,15 @@ TEST(TrellinFiles, EveryFailureNamesItsCause) {
   const tRunResult Closed =
       RunProgram("/bin/sh", {"-c", std::string(TRELLIN_EXE) + " - <&-"}, Tree.Root());
   EXPECT_EQ(Closed.Err, "trellin: <stdin>: Bad file descriptor\n");
+  // A verified result waits in the temporary directory: one that is not
+  // there is named, and nothing is written.
+  Tree.Write("p.pas", "begin end.");
+  const tRunResult NoTemp = RunProgram(
+      "/bin/sh", {"-c", "TMPDIR=missing " + std::string(TRELLIN_EXE) + " --verify --stdout p.pas"},
+      Tree.Root());
+  EXPECT_EQ(NoTemp.Status, 2);
+  EXPECT_EQ(NoTemp.Out, "");
+  EXPECT_EQ(NoTemp.Err, "trellin: p.pas: temporary directory missing: File not found\n");
 }
 
 // AddressSanitizer reserves more address space than any limit that leaves

@@ -122,16 +122,22 @@ TEST(TrellinModes, StreamedResultsComeInFileOrderWhateverTheJobs) {
     if (Entry.is_regular_file())
       Files.push_back(Entry.path());
   std::sort(Files.begin(), Files.end());
-  std::vector<std::string> Args = {"--stdout", "-j", "8"};
+  std::vector<std::string> Inputs;
   std::string Expected;
   for (const fs::path& File : Files) {
-    Args.push_back(File.string());
-    Args.push_back("gone.pas");
+    Inputs.push_back(File.string());
+    Inputs.push_back("gone.pas");
     Expected += ReformatText(ReadFileBytes(File), {});
   }
-  const tRunResult R = RunTrellin(Args, Tree.Root());
-  EXPECT_EQ(R.Status, 2);
-  EXPECT_TRUE(R.Out == Expected) << "the results differ or come out of order";
+  // Verified results run in parallel and wait for their turn.
+  for (std::vector<std::string> Args :
+       {std::vector<std::string>{"--stdout", "-j", "8"},
+        std::vector<std::string>{"--verify", "--stdout", "-j", "8"}}) {
+    Args.insert(Args.end(), Inputs.begin(), Inputs.end());
+    const tRunResult R = RunTrellin(Args, Tree.Root());
+    EXPECT_EQ(R.Status, 2);
+    EXPECT_TRUE(R.Out == Expected) << "the results differ or come out of order: " << Args[0];
+  }
 }
 
 TEST(TrellinModes, ParallelMessagesComeInFileOrder) {

@@ -88,6 +88,22 @@ TEST(ProgramCompare, ReportsTheFirstDifferenceWithItsLines) {
   }
 }
 
+TEST(ProgramCompare, ADifferenceFarIntoALargeTextHasItsLines) {
+  // Many pieces of the scan lie before it, on both sides.
+  std::string Source, Result;
+  for (int Line = 1; Line <= 40000; ++Line) {
+    Source += "a := 1; // " + std::to_string(Line) + "\r\n";
+    Result += std::string(Line == 30000 ? "a := 1 " : "  a := 1; ") + "// " + std::to_string(Line) +
+              "\r\n";
+  }
+  EXPECT_EQ(DescribeDifference(ComparePrograms(Source, Result, true)),
+            "the source has ';' at line 30000, the result has 'a' at line 30001");
+  Result = Source;
+  Result.replace(Result.find("// 35000"), 8, "// 3500O");
+  EXPECT_EQ(DescribeDifference(ComparePrograms(Source, Result, true)),
+            "the source has '// 35000' at line 35000, the result has '// 3500O' at line 35000");
+}
+
 TEST(ProgramCompare, DescribesBothSides) {
   EXPECT_EQ(DescribeDifference(ComparePrograms("a;\nb := 1;", "a;\nc := 1;", true)),
             "the source has 'b' at line 2, the result has 'c' at line 2");
