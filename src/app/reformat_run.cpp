@@ -112,6 +112,11 @@ void ReformatFile(const std::string& Name, const tRunOptions& Options, const tPr
              [&Result, &Output] { Output.File.Attach(Result.TakeFd()); });
   Result.TakeAttributes(Read);
   Step(tRunStep::ResultWritten);
+  if (Hooks.CheckResult) {
+    if (!NameHoldsFile(Source, Read))
+      RaiseChangedDuringRun();
+    Hooks.CheckResult({Source, Backup, Result.Name()});
+  }
   PutInPlace(Source, Read, Backup, Result, Step);
   KeepFreedMemory();
 }

@@ -49,6 +49,10 @@ struct tRunHooks {
   std::function<void(const std::string& Msg)> Notice;
   /// Called at every step; for tests, which change the files in between.
   std::function<void(tRunStep, const tRunFiles&)> AtStep;
+  /// Called once the result is complete and closed, before any name
+  /// changes, while the source is still the file that was read; it throws
+  /// to refuse the result, and the run then ends with the source as it was.
+  std::function<void(const tRunFiles&)> CheckResult;
 };
 
 /// Renames FileName to its backup name (erasing an older backup first) and

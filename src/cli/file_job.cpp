@@ -87,11 +87,7 @@ void RunInPlace(const tSourceItem& Item, const tJobSettings& S, const tProgressF
   Run.FollowLink = !Item.FromTree;
   tRunHooks Checked = Hooks;
   if (S.Verify)
-    Checked.AtStep = [&Hooks, &Run](tRunStep Step, const tRunFiles& Files) {
-      if (Hooks.AtStep)
-        Hooks.AtStep(Step, Files);
-      if (Step != tRunStep::ResultWritten)
-        return;
+    Checked.CheckResult = [&Run](const tRunFiles& Files) {
       if (std::string Refusal = VerifyFiles(Files.Source, Files.Result, Run); !Refusal.empty())
         throw std::runtime_error(Refusal);
     };

@@ -26,8 +26,10 @@ const char* RouteName(tRoute Route) {
   return Route == tRoute::CommandLine ? "command line" : "window";
 }
 
-/// UNIT1.PAS in Dir, run with the plan carried out between its steps.
-tRunEnd RunPlanned(const tScratch& Dir, tRoute Route, const tStepPlan& Plan, tChildSetup Setup) {
+/// UNIT1.PAS in Dir, run with the plan carried out between its steps; the
+/// command line with --verify where asked.
+tRunEnd RunPlanned(const tScratch& Dir, tRoute Route, const tStepPlan& Plan, tChildSetup Setup,
+                   bool Verify = false) {
   if (Route == tRoute::Window)
     return StartAsWindow(Dir.Root(), "UNIT1.PAS", Setup, PlanProgress(Plan), PlanHooks(Plan))
         .Finish();
@@ -38,7 +40,10 @@ tRunEnd RunPlanned(const tScratch& Dir, tRoute Route, const tStepPlan& Plan, tCh
       Before();
     ::setenv(StepPlanVariable, Name.c_str(), 1);
   };
-  return RunProgram(Dir.Root(), TRELLIN_STEPPED_EXE, {"-q", "UNIT1.PAS"}, Setup);
+  std::vector<std::string> Args{"-q", "UNIT1.PAS"};
+  if (Verify)
+    Args.insert(Args.begin(), "--verify");
+  return RunProgram(Dir.Root(), TRELLIN_STEPPED_EXE, Args, Setup);
 }
 
 std::string ChangedMessage(tRoute Route) {
@@ -94,16 +99,19 @@ TEST(SafeReplace, LinksPlantedAtAnyStepReceiveNothing) {
 }
 
 // An editor saves the file (a rename onto its name) while the run works:
-// the saved text keeps the name, the run's result is dropped.
+// the saved text keeps the name, the run's result is dropped; a verifying
+// run says so too, rather than compare its result with the saved text.
 TEST(SafeReplace, AnEditorsSaveDuringTheRunIsKept) {
-  for (const tRoute Route : Routes)
+  for (const auto& [Route, Verify] : {std::pair{tRoute::CommandLine, false},
+                                      {tRoute::CommandLine, true},
+                                      {tRoute::Window, false}})
     for (const tRunStep Step : {tRunStep::SourceRead, tRunStep::ResultWritten,
                                 tRunStep::BackupErased, tRunStep::SourceRenamed}) {
       const tStepPlan Plan{Step, tStepAction::Save};
-      SCOPED_TRACE(std::string(RouteName(Route)) + " " + PlanName(Plan));
+      SCOPED_TRACE(std::string(RouteName(Route)) + (Verify ? " --verify " : " ") + PlanName(Plan));
       tScratch Dir;
       WriteFileBytes(Dir / "UNIT1.PAS", Source);
-      const tRunEnd End = RunPlanned(Dir, Route, Plan, {});
+      const tRunEnd End = RunPlanned(Dir, Route, Plan, {}, Verify);
       EXPECT_EQ(End.Status, 2);
       EXPECT_EQ(End.Message, ChangedMessage(Route));
       tListing Expected{{"UNIT1.PAS", "edited"}};

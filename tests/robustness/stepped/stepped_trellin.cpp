@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
                                   const tProgressFn&, const tRunHooks& Hooks) {
       tRunHooks Planned = robust::PlanHooks(Plan);
       Planned.Notice = Hooks.Notice;
+      Planned.CheckResult = Hooks.CheckResult;
       ReformatFile(Name, Options, robust::PlanProgress(Plan), Planned);
     };
   return RunCommandLine(argc, argv, Stepped);
