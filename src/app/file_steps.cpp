@@ -10,7 +10,6 @@
 
 #include "base/huge_pages.h"
 #include "base/io_error.h"
-#include "reader/text_spare.h"
 
 namespace trellin {
 
@@ -42,19 +41,20 @@ int OpenSourceFile(const std::string& Name, bool FollowLink, struct stat& St) {
   return Fd;
 }
 
-std::string ReadFileText(const std::string& Name) {
+std::string ReadFileText(const std::string& Name, tTextSpare* Spare) {
   struct stat St;
   const tFdCloser Closer{OpenSourceFile(Name, true, St)};
-  return ReadOpenFile(Closer.Fd, St.st_size);
+  return ReadOpenFile(Closer.Fd, St.st_size, Spare);
 }
 
-std::string ReadOpenFile(int Fd, off_t KnownSize) {
+std::string ReadOpenFile(int Fd, off_t KnownSize, tTextSpare* Spare) {
   const std::size_t Known = KnownSize > 0 ? static_cast<std::size_t>(KnownSize) : 0;
   // Read straight into the text; one byte more than the size lets a file
   // that grew meanwhile show it, and a file that grows grows the text.
   const std::size_t Room = Known > 0 ? Known + 1 : 65536;
   std::string Text;
-  TakeTextSpare(Text, Room);
+  if (Spare != nullptr)
+    Spare->Take(Text, Room);
   ReserveHuge(Text, Room);
   Text.resize(Room);
   std::size_t Used = 0;

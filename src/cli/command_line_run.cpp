@@ -71,8 +71,12 @@ public:
     auto Chains = BackupChains(Items, !Options.Check && !Options.Diff && !Options.ToStdout);
     if (Jobs > 1)
       LargestChainsFirst(Chains, Sizes.get());
+    // Each worker's storage lives as long as the batch: its next file reuses
+    // what its last one left.
+    std::vector<tRunSpares> Spares(WorkerCount(Jobs, Chains));
     RunJobChains(
-        Items.size(), Chains, Jobs, [this](std::size_t N) { Work(N); },
+        Items.size(), Chains, Jobs,
+        [this, &Spares](std::size_t N, std::size_t W) { Work(N, Spares[W]); },
         [this](std::size_t N) { Report(N); });
     Progress.Clear();
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
@@ -90,7 +94,7 @@ private:
     return false;
   }
 
-  void Work(std::size_t N) {
+  void Work(std::size_t N, tRunSpares& Spares) {
     const std::string Path = DisplayName(Items[N]);
     Progress.Update(Path, "");
     tProgressFn OnProgress;
@@ -101,7 +105,7 @@ private:
       Progress.Clear();
       std::fprintf(stderr, "trellin: %s\n", Msg.c_str());
     };
-    Results[N] = RunFileJob(Items[N], Settings, OnProgress, Hooks);
+    Results[N] = RunFileJob(Items[N], Settings, OnProgress, Hooks, Spares);
     Progress.FileDone();
   }
 

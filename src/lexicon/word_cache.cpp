@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <bit>
 
-#include "base/spare_storage.h"
+#include "lexicon/list_spare.h"
 
 namespace trellin {
 namespace {
@@ -23,10 +23,6 @@ constexpr std::size_t BytesPerKey = 16 * sizeof(tKnownWord);
 /// bits leaves a new key's bit clear about 94 times in 100.
 constexpr unsigned HeldBitsLog = 19;
 
-/// The use of the storage that holds the keys of a growing table while
-/// they move.
-struct tMovingWords;
-
 /// A fresh record of Key, classified by the word tables.
 tKnownWord RecordOf(const tFoldedWord& Key) {
   tKnownWord W;
@@ -37,34 +33,24 @@ tKnownWord RecordOf(const tFoldedWord& Key) {
   return W;
 }
 
-/// Gives V the storage of its use that the last cache of this thread left,
-/// contents and all.
-template <typename T> void TakeWhole(std::vector<T>& V) {
-  V.swap(SpareStorage<tWordCache, std::vector<T>>());
-}
-
-/// Leaves the storage of V, contents and all, for the next cache, when it
-/// is larger than what is left.
-template <typename T> void LeaveWhole(std::vector<T>& V) {
-  std::vector<T>& Spare = SpareStorage<tWordCache, std::vector<T>>();
-  if (V.size() > Spare.size())
-    V.swap(Spare);
-}
-
 } // namespace
 
-tWordCache::tWordCache() {
+tWordCache::tWordCache(tListSpare* Spare) : Spare(Spare) {
   // Not cleared: the cache before left every slot free.
-  TakeWhole(Slots);
-  TakeWhole(Taken);
+  if (Spare != nullptr) {
+    Spare->WordSlots.TakeWhole(Slots);
+    Spare->WordsTaken.TakeWhole(Taken);
+  }
   Widen(InitialSlots);
 }
 
 tWordCache::~tWordCache() {
+  if (Spare == nullptr)
+    return;
   for (std::size_t K = 0; K < Used; ++K)
     Slots[Taken[K]] = tKnownWord();
-  LeaveWhole(Slots);
-  LeaveWhole(Taken);
+  Spare->WordSlots.KeepWhole(Slots);
+  Spare->WordsTaken.KeepWhole(Taken);
 }
 
 tKnownWord& tWordCache::Add(std::uint64_t Lo, std::uint64_t Hi, std::uint8_t Length) {
@@ -115,7 +101,8 @@ void tWordCache::Grow() {
   // The keys leave their slots, which the larger table must find free,
   // and come back each at its new home.
   std::vector<tKnownWord> Moving;
-  TakeSpare<tMovingWords>(Moving);
+  if (Spare != nullptr)
+    Spare->MovingWords.Take(Moving);
   Moving.reserve(Used);
   for (std::size_t K = 0; K < Used; ++K) {
     Moving.push_back(Slots[Taken[K]]);
@@ -127,7 +114,8 @@ void tWordCache::Grow() {
     Slots[I] = Moving[K];
     Taken[K] = static_cast<std::uint32_t>(I);
   }
-  KeepSpare<tMovingWords>(Moving);
+  if (Spare != nullptr)
+    Spare->MovingWords.Keep(Moving);
 }
 
 } // namespace trellin

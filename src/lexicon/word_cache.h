@@ -17,6 +17,8 @@
 
 namespace trellin {
 
+struct tListSpare;
+
 /// Which later words of a key make the same token as the one before them,
 /// so that they need no classifying.
 enum WordReadiness : std::uint8_t {
@@ -53,11 +55,12 @@ static_assert(sizeof(tKnownWord) == 32, "two records to a cache line");
 
 class tWordCache {
 public:
-  /// Takes over the table storage that the last cache of this thread left
-  /// behind, and leaves its own for the next one, every slot free again: a
-  /// run over many files then clears no table for a file, and touches fresh
-  /// memory only for a file with more words than the files before it.
-  tWordCache();
+  /// Takes over the table storage that the last cache of Spare's owner left
+  /// behind, and leaves its own there for the next one, every slot free
+  /// again: a run over many files then clears no table for a file, and
+  /// touches fresh memory only for a file with more words than the files
+  /// before it. Without a spare, its storage is its own.
+  explicit tWordCache(tListSpare* Spare = nullptr);
   ~tWordCache();
   tWordCache(const tWordCache&) = delete;
   tWordCache& operator=(const tWordCache&) = delete;
@@ -133,6 +136,7 @@ private:
   /// Sets Held from the keys of the table, which takes no more.
   void MapHeld();
 
+  tListSpare* Spare; ///< where the storage goes at the end; null: nowhere
   /// Open addressing over the first Mask + 1 slots, a power of two; the
   /// storage may hold more, left by a cache before. Every slot that holds
   /// no key of this cache is free, beyond the table too.

@@ -1,8 +1,10 @@
-// The job pool: chains keep their order, reports come in job order.
+// The job pool: chains keep their order, reports come in job order, and a
+// worker, whose storage its jobs share, runs one job at a time.
 #include "cli/job_pool.h"
 
 #include <chrono>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -16,16 +18,24 @@ TEST(JobPool, ReportsInJobOrderAndChainsRunInOrder) {
   for (const unsigned Threads : {1u, 3u, 8u}) {
     std::mutex Mutex;
     std::vector<std::size_t> Started, Reported;
-    const auto Work = [&](std::size_t N) {
+    const std::size_t Workers = WorkerCount(Threads, Chains);
+    std::set<std::size_t> Busy;
+    bool Shared = false;
+    const auto Work = [&](std::size_t N, std::size_t W) {
       {
         const std::lock_guard Lock(Mutex);
         Started.push_back(N);
+        Shared = !Busy.insert(W).second || W >= Workers || Shared;
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(N == 0 ? 40 : 2));
+      const std::lock_guard Lock(Mutex);
+      Busy.erase(W);
     };
     RunJobChains(6, Chains, Threads, Work, [&](std::size_t N) { Reported.push_back(N); });
 
     EXPECT_EQ(Reported, (std::vector<std::size_t>{0, 1, 2, 3, 4, 5})) << Threads;
+    EXPECT_FALSE(Shared) << Threads;
+    EXPECT_EQ(Workers, std::min<std::size_t>(Threads, Chains.size()));
     auto Pos = [&](std::size_t N) { return std::find(Started.begin(), Started.end(), N); };
     EXPECT_LT(Pos(0), Pos(3)) << Threads;
     EXPECT_LT(Pos(2), Pos(4)) << Threads;

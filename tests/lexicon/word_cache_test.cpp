@@ -1,5 +1,6 @@
 // Tests of the word cache: one record per folded key, classified by the word
 // tables, and kept whole while the table grows.
+#include "lexicon/list_spare.h"
 #include "lexicon/word_cache.h"
 
 #include <gtest/gtest.h>
@@ -85,13 +86,14 @@ TEST(WordCache, ACacheAfterAnotherKnowsNoneOfItsWords) {
   // Each cache takes over the storage that the one before it left, grown or
   // not.
   const auto NameOf = [](int I) { return "Old" + std::to_string(I); };
+  tListSpare Spare;
   for (const int Count : {100, 3000}) {
     {
-      tWordCache First;
+      tWordCache First(&Spare);
       for (int I = 0; I < Count; ++I)
         First.Find(FoldWord(NameOf(I))).Entry = static_cast<std::uint32_t>(I);
     }
-    tWordCache Second;
+    tWordCache Second(&Spare);
     for (int I = 0; I < Count; ++I)
       ASSERT_EQ(Second.Lookup(FoldWord(NameOf(I))), nullptr) << Count << " " << NameOf(I);
     EXPECT_EQ(Second.Find(FoldWord(NameOf(5))).Entry, tKnownWord::NoEntry);

@@ -7,8 +7,9 @@
 
 namespace {
 
-std::string Broken(std::string_view Source, const trellin::tRunOptions& Options) {
-  std::string Result = trellin::ReformatText(Source, Options);
+std::string Broken(std::string_view Source, const trellin::tRunOptions& Options,
+                   trellin::tRunSpares& Spares) {
+  std::string Result = trellin::ReformatText(Source, Options, &Spares);
   if (const auto Semicolon = Result.find(';'); Semicolon != std::string::npos)
     Result.erase(Semicolon, 1);
   return Result;
@@ -28,8 +29,9 @@ void WriteAll(int Fd, std::string_view Text) {
 int main(int argc, char** argv) {
   trellin::tFormatter Formatter = trellin::StandardFormatter();
   Formatter.Text = Broken;
-  Formatter.Stream = [](std::string Source, const trellin::tRunOptions& Options, int Fd) {
-    WriteAll(Fd, Broken(Source, Options));
+  Formatter.Stream = [](std::string Source, const trellin::tRunOptions& Options, int Fd,
+                        trellin::tRunSpares& Spares) {
+    WriteAll(Fd, Broken(Source, Options, Spares));
   };
   return trellin::RunCommandLine(argc, argv, Formatter);
 }
