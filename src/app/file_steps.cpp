@@ -1,6 +1,7 @@
 // Opening, reading, renaming and naming the files of a run.
 #include "app/file_steps.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -12,6 +13,14 @@
 #include "base/io_error.h"
 
 namespace trellin {
+
+namespace {
+
+/// How much fresh room a read is given at a time: well inside a core's own
+/// cache.
+constexpr std::size_t ReadStep = std::size_t{256} << 10;
+
+} // namespace
 
 tFdCloser::~tFdCloser() {
   if (Fd >= 0) {
@@ -56,11 +65,13 @@ std::string ReadOpenFile(int Fd, off_t KnownSize, tTextSpare* Spare) {
   if (Spare != nullptr)
     Spare->Take(Text, Room);
   ReserveHuge(Text, Room);
-  Text.resize(Room);
   std::size_t Used = 0;
   for (;;) {
+    // Fresh room is cleared a step at a time, right before the read fills
+    // it: the zeros and the file's bytes then meet in the cache, where
+    // clearing it all first would send both through memory.
     if (Used == Text.size()) {
-      Text.resize(2 * Text.size());
+      Text.resize(Used < Room ? std::min(Room, Used + ReadStep) : 2 * Used);
     }
     const ssize_t Got = ::read(Fd, Text.data() + Used, Text.size() - Used);
     if (Got < 0) {

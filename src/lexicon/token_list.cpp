@@ -41,7 +41,6 @@ tTokenList::~tTokenList() {
 void tTokenList::ReserveFor(std::size_t SourceBytes) {
   try {
     ReserveHuge(Items, SourceBytes + 1);
-    WordCache.ExpectSource(SourceBytes);
   } catch (const std::exception&) {
   }
   AimAppends();

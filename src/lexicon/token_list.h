@@ -66,8 +66,7 @@ public:
   /// Makes room for the tokens of a source of SourceBytes bytes, so that the
   /// list never moves while it grows: no token takes less than one byte,
   /// and the anchor is the one token more. Pages that no token reaches are
-  /// never touched. The word cache is sized for the source too. Where the
-  /// room cannot be had, the list grows as usual.
+  /// never touched. Where the room cannot be had, the list grows as usual.
   void ReserveFor(std::size_t SourceBytes);
 
   /// Append and the three below are always inline: a call would cost as much

@@ -2,7 +2,6 @@
 // quarter full so that a probe nearly always ends at its first slot.
 #include "lexicon/word_cache.h"
 
-#include <algorithm>
 #include <bit>
 
 #include "lexicon/list_spare.h"
@@ -14,11 +13,8 @@ namespace {
 constexpr std::size_t InitialSlots = 1024;
 /// A source rarely has more distinct words; the table stays at 4 MB.
 constexpr std::size_t MostWords = std::size_t{1} << 15;
-/// What ExpectSource takes for the bytes of a source per key: the table it
-/// makes takes no more than a quarter of the source's bytes, which leaves
-/// the peak of a large source of few words, but comments, nearly where it
-/// was, and spares a source of many the first half of its growth.
-constexpr std::size_t BytesPerKey = 16 * sizeof(tKnownWord);
+/// The most slots the table grows to: a quarter full of MostWords keys.
+constexpr std::size_t MostSlots = 4 * MostWords;
 /// The bits of the map of a full cache's keys (64 KB): one key in sixteen
 /// bits leaves a new key's bit clear about 94 times in 100.
 constexpr unsigned HeldBitsLog = 19;
@@ -41,6 +37,11 @@ tWordCache::tWordCache(tListSpare* Spare) : Spare(Spare) {
     Spare->WordSlots.TakeWhole(Slots);
     Spare->WordsTaken.TakeWhole(Taken);
   }
+  // Room for the largest table at once, of which only the slots in use are
+  // ever touched: the table then grows in place, as the words are found,
+  // and never holds an old and a new copy of itself.
+  Slots.reserve(MostSlots);
+  Taken.reserve(MostWords);
   Widen(InitialSlots);
 }
 
@@ -65,14 +66,6 @@ tKnownWord& tWordCache::Add(std::uint64_t Lo, std::uint64_t Hi, std::uint8_t Len
   if (Used == MostWords)
     MapHeld();
   return Slots[I];
-}
-
-void tWordCache::ExpectSource(std::size_t SourceBytes) {
-  const std::size_t Keys = std::min(SourceBytes / BytesPerKey, MostWords);
-  // At once to its size: the storage of each size on the way would stay
-  // with the process.
-  if (Used == 0 && Keys * 4 > Mask + 1)
-    Widen(std::bit_ceil(Keys * 4));
 }
 
 std::size_t tWordCache::HeldBit(const tFoldedWord& Key) {

@@ -88,10 +88,6 @@ public:
     return W != nullptr ? *W : Add(Key.Lo, Key.Hi, Key.Length);
   }
 
-  /// Sizes the table for a source of SourceBytes bytes, before it takes
-  /// keys: its words then seldom make it grow.
-  void ExpectSource(std::size_t SourceBytes);
-
   /// Find of a key that Lookup has just not found.
   tKnownWord& Enter(const tFoldedWord& Key) { return Add(Key.Lo, Key.Hi, Key.Length); }
 
@@ -129,6 +125,7 @@ private:
       I = (I + 1) & Mask;
     return I;
   }
+  /// Doubles the table.
   void Grow();
   /// Makes the table Size slots long, a power of two no shorter than it
   /// was, with room in Taken; no key may be in its slots.
