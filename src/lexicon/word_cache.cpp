@@ -1,5 +1,7 @@
-// The word cache: an open-addressing table of folded keys, kept at most a
-// quarter full so that a probe nearly always ends at its first slot.
+// The word cache: an open-addressing table of folded keys, kept at most half
+// full, so that a probe mostly ends at its first or second slot, two records
+// of one cache line, while a table of many words takes half the fresh pages
+// that a sparser one would.
 #include "lexicon/word_cache.h"
 
 #include <bit>
@@ -11,10 +13,10 @@ namespace {
 
 /// Room for the words of most source files.
 constexpr std::size_t InitialSlots = 1024;
-/// A source rarely has more distinct words; the table stays at 4 MB.
+/// A source rarely has more distinct words; the table stays at 2 MB.
 constexpr std::size_t MostWords = std::size_t{1} << 15;
-/// The most slots the table grows to: a quarter full of MostWords keys.
-constexpr std::size_t MostSlots = 4 * MostWords;
+/// The most slots the table grows to: half full of MostWords keys.
+constexpr std::size_t MostSlots = 2 * MostWords;
 /// The bits of the map of a full cache's keys (64 KB): one key in sixteen
 /// bits leaves a new key's bit clear about 94 times in 100.
 constexpr unsigned HeldBitsLog = 19;
@@ -58,7 +60,7 @@ tKnownWord& tWordCache::Add(std::uint64_t Lo, std::uint64_t Hi, std::uint8_t Len
   const tFoldedWord Key{Lo, Hi, Length};
   if (Used == MostWords)
     return Uncached = RecordOf(Key);
-  if ((Used + 1) * 4 > Mask + 1)
+  if ((Used + 1) * 2 > Mask + 1)
     Grow();
   const std::size_t I = FreeSlot(Home(Key));
   Taken[Used++] = static_cast<std::uint32_t>(I);
@@ -84,8 +86,8 @@ void tWordCache::MapHeld() {
 void tWordCache::Widen(std::size_t Size) {
   if (Slots.size() < Size)
     Slots.resize(Size);
-  if (Taken.size() < Size / 4)
-    Taken.resize(Size / 4);
+  if (Taken.size() < Size / 2)
+    Taken.resize(Size / 2);
   Mask = Size - 1;
   Shift = 64 - std::countr_zero(Size);
 }

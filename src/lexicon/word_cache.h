@@ -140,7 +140,7 @@ private:
   std::vector<tKnownWord> Slots;
   /// The slot of each key held, in the order they came, in the first Used
   /// elements: what is freed at the end, and moved when the table grows,
-  /// without a walk over it. Room for a quarter of the table's size.
+  /// without a walk over it. Room for half the table's size.
   std::vector<std::uint32_t> Taken;
   std::size_t Used = 0;
   tKnownWord Uncached;  ///< the record of a key that finds the cache full
