@@ -38,9 +38,14 @@ bool WritesStandardOutput(const tCliOptions& O, const std::vector<tSourceItem>& 
   return false;
 }
 
+/// The threads that a batch's steps may use at once.
+unsigned ThreadsFor(const tCliOptions& O) {
+  return O.Jobs ? O.Jobs : std::thread::hardware_concurrency();
+}
+
 /// The inputs of a call; in place, a file named twice is reformatted once.
 std::vector<tSourceItem> CollectInputs(const tCliOptions& O) {
-  std::vector<tSourceItem> Items = CollectSources(O.Paths, O.Recursive);
+  std::vector<tSourceItem> Items = CollectSources(O.Paths, O.Recursive, ThreadsFor(O));
   if (!O.Check && !O.Diff && !O.ToStdout)
     DropRepeatedFiles(Items);
   return Items;
@@ -60,9 +65,7 @@ public:
   int Run() {
     // A single input runs on this thread whatever the count of cores, and so
     // do streamed results, each written in file order as it is made.
-    const unsigned Jobs = Items.size() <= 1 || StreamsAny() ? 1
-                          : Options.Jobs                    ? Options.Jobs
-                                                            : std::thread::hardware_concurrency();
+    const unsigned Jobs = Items.size() <= 1 || StreamsAny() ? 1 : ThreadsFor(Options);
     // The sizes for the start order are looked up while the chains are
     // built: both wait mostly on the file system.
     std::future<std::vector<std::uintmax_t>> Sizes;
