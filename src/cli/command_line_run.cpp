@@ -74,13 +74,13 @@ public:
     auto Chains = BackupChains(Items, !Options.Check && !Options.Diff && !Options.ToStdout);
     if (Jobs > 1)
       LargestChainsFirst(Chains, Sizes.get());
-    // Each worker's storage lives as long as the batch: its next file reuses
+    // Each worker's storage lives as long as its work: its next file reuses
     // what its last one left.
     std::vector<tRunSpares> Spares(WorkerCount(Jobs, Chains));
     RunJobChains(
         Items.size(), Chains, Jobs,
         [this, &Spares](std::size_t N, std::size_t W) { Work(N, Spares[W]); },
-        [this](std::size_t N) { Report(N); });
+        [this](std::size_t N) { Report(N); }, [&Spares](std::size_t W) { Spares[W] = {}; });
     Progress.Clear();
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
       PrintError("<stdout>", IoErrorMessage(errno));

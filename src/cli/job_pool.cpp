@@ -15,8 +15,9 @@ class tChainRunner {
 public:
   tChainRunner(std::size_t Count, const std::vector<std::vector<std::size_t>>& Chains,
                const std::function<void(std::size_t, std::size_t)>& Work,
-               const std::function<void(std::size_t)>& Report)
-      : Chains(Chains), Work(Work), Report(Report), Finished(Count, false) {}
+               const std::function<void(std::size_t)>& Report,
+               const std::function<void(std::size_t)>& Retire)
+      : Chains(Chains), Work(Work), Report(Report), Retire(Retire), Finished(Count, false) {}
 
   void Serve(std::size_t Worker) {
     for (std::size_t C = NextChain++; C < Chains.size(); C = NextChain++)
@@ -24,6 +25,8 @@ public:
         Work(Job, Worker);
         Finish(Job);
       }
+    if (Retire)
+      Retire(Worker);
   }
 
 private:
@@ -37,6 +40,7 @@ private:
   const std::vector<std::vector<std::size_t>>& Chains;
   const std::function<void(std::size_t, std::size_t)>& Work;
   const std::function<void(std::size_t)>& Report;
+  const std::function<void(std::size_t)>& Retire;
   std::atomic<std::size_t> NextChain{0};
   std::mutex Mutex;
   std::vector<bool> Finished;
@@ -51,8 +55,9 @@ std::size_t WorkerCount(unsigned Threads, const std::vector<std::vector<std::siz
 
 void RunJobChains(std::size_t Count, const std::vector<std::vector<std::size_t>>& Chains,
                   unsigned Threads, const std::function<void(std::size_t, std::size_t)>& Work,
-                  const std::function<void(std::size_t)>& Report) {
-  tChainRunner Runner(Count, Chains, Work, Report);
+                  const std::function<void(std::size_t)>& Report,
+                  const std::function<void(std::size_t)>& Retire) {
+  tChainRunner Runner(Count, Chains, Work, Report, Retire);
   const std::size_t Workers = WorkerCount(Threads, Chains);
   std::vector<std::jthread> Pool;
   for (std::size_t W = 1; W < Workers; ++W)

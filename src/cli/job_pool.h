@@ -14,11 +14,15 @@ namespace trellin {
 /// the workers 0 to WorkerCount(Threads, Chains) - 1, each on a thread of
 /// its own; a worker runs one job at a time. Report(N) is called for every
 /// job N once N and every job numbered below it have finished, so in
-/// ascending order and never for two jobs at once. With one thread
-/// everything runs on the caller's thread as worker 0. Work must not throw.
+/// ascending order and never for two jobs at once. Retire(W), when given, is
+/// called on worker W's thread once no job is left for it, so that the
+/// workers let go of what they kept for their jobs side by side. With one
+/// thread everything runs on the caller's thread as worker 0. Work must not
+/// throw.
 void RunJobChains(std::size_t Count, const std::vector<std::vector<std::size_t>>& Chains,
                   unsigned Threads, const std::function<void(std::size_t, std::size_t)>& Work,
-                  const std::function<void(std::size_t)>& Report);
+                  const std::function<void(std::size_t)>& Report,
+                  const std::function<void(std::size_t)>& Retire = {});
 
 /// How many workers RunJobChains starts for Threads and Chains.
 std::size_t WorkerCount(unsigned Threads, const std::vector<std::vector<std::size_t>>& Chains);
