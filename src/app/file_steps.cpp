@@ -1,6 +1,7 @@
 // Opening, reading, renaming and naming the files of a run.
 #include "app/file_steps.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -10,9 +11,16 @@
 
 #include "base/huge_pages.h"
 #include "base/io_error.h"
-#include "reader/text_spare.h"
 
 namespace trellin {
+
+namespace {
+
+/// How much fresh room a read is given at a time: well inside a core's own
+/// cache.
+constexpr std::size_t ReadStep = std::size_t{256} << 10;
+
+} // namespace
 
 tFdCloser::~tFdCloser() {
   if (Fd >= 0) {
@@ -42,25 +50,28 @@ int OpenSourceFile(const std::string& Name, bool FollowLink, struct stat& St) {
   return Fd;
 }
 
-std::string ReadFileText(const std::string& Name) {
+std::string ReadFileText(const std::string& Name, tTextSpare* Spare) {
   struct stat St;
   const tFdCloser Closer{OpenSourceFile(Name, true, St)};
-  return ReadOpenFile(Closer.Fd, St.st_size);
+  return ReadOpenFile(Closer.Fd, St.st_size, Spare);
 }
 
-std::string ReadOpenFile(int Fd, off_t KnownSize) {
+std::string ReadOpenFile(int Fd, off_t KnownSize, tTextSpare* Spare) {
   const std::size_t Known = KnownSize > 0 ? static_cast<std::size_t>(KnownSize) : 0;
   // Read straight into the text; one byte more than the size lets a file
   // that grew meanwhile show it, and a file that grows grows the text.
   const std::size_t Room = Known > 0 ? Known + 1 : 65536;
   std::string Text;
-  TakeTextSpare(Text, Room);
+  if (Spare != nullptr)
+    Spare->Take(Text, Room);
   ReserveHuge(Text, Room);
-  Text.resize(Room);
   std::size_t Used = 0;
   for (;;) {
+    // Fresh room is cleared a step at a time, right before the read fills
+    // it: the zeros and the file's bytes then meet in the cache, where
+    // clearing it all first would send both through memory.
     if (Used == Text.size()) {
-      Text.resize(2 * Text.size());
+      Text.resize(Used < Room ? std::min(Room, Used + ReadStep) : 2 * Used);
     }
     const ssize_t Got = ::read(Fd, Text.data() + Used, Text.size() - Used);
     if (Got < 0) {

@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include "reader/text_spare.h"
+
 namespace trellin {
 
 /// Opens the regular file Name for reading; a directory raises EISDIR, a
@@ -17,12 +19,14 @@ namespace trellin {
 /// when it raises ELOOP. St receives the file's stat.
 int OpenSourceFile(const std::string& Name, bool FollowLink, struct stat& St);
 
-/// The whole contents of the regular file Name.
-std::string ReadFileText(const std::string& Name);
+/// The whole contents of the regular file Name, in the storage that Spare
+/// keeps when one is given.
+std::string ReadFileText(const std::string& Name, tTextSpare* Spare = nullptr);
 /// The contents of the open file Fd from its current offset to its end;
 /// KnownSize, the size fstat gave (0 when unknown), saves the read that
-/// would only find the end.
-std::string ReadOpenFile(int Fd, off_t KnownSize);
+/// would only find the end. Read into the storage that Spare keeps, when
+/// one is given.
+std::string ReadOpenFile(int Fd, off_t KnownSize, tTextSpare* Spare = nullptr);
 
 /// Whether two stats are of the same file, unchanged: the same inode, size,
 /// modification and change time.

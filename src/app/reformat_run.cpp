@@ -13,7 +13,6 @@
 #include "app/run_lock.h"
 #include "app/shown_name.h"
 #include "base/io_error.h"
-#include "base/spare_storage.h"
 #include "base/text_helpers.h"
 #include "formatter/oformater.h"
 #include "output/comment_writer.h"
@@ -41,10 +40,10 @@ bool StripByteOrderMark(std::string& Text) {
 /// both the file run and the memory run do, so that they give the same bytes.
 template <typename CreateFn>
 void FormatInto(std::string Source, const std::string& ScanName, const tRunOptions& Options,
-                const tProgressFn& Progress, tOutput& Output, CreateFn Create) {
+                const tProgressFn& Progress, tRunSpares* Spares, tOutput& Output, CreateFn Create) {
   tOutFile& OutFile = Output.File;
   const bool HadMark = StripByteOrderMark(Source);
-  oFormater Formater(Output);
+  oFormater Formater(Output, Spares);
   Formater.Tokens.DelphiSyntax = Options.DelphiSyntax;
   if (Progress) {
     Formater.OnProgress = [&Progress](oPParser&, const std::string& Msg) { Progress(Msg); };
@@ -91,7 +90,7 @@ void RefuseOwnBackup(const std::string& Source, const std::string& Backup) {
 } // namespace
 
 void ReformatFile(const std::string& Name, const tRunOptions& Options, const tProgressFn& Progress,
-                  const tRunHooks& Hooks) {
+                  const tRunHooks& Hooks, tRunSpares* Spares) {
   const std::string Source = Options.FollowLink ? ResolveLink(Name) : Name;
   const std::string Backup = ChangeExt(Source, "BAK");
   RefuseOwnBackup(Source, Backup);
@@ -105,10 +104,11 @@ void ReformatFile(const std::string& Name, const tRunOptions& Options, const tPr
   Step(tRunStep::ResultCreated);
   struct stat Read;
   const tFdCloser SourceFd{OpenSourceFile(Source, false, Read)};
-  std::string Text = ReadOpenFile(SourceFd.Fd, Read.st_size);
+  std::string Text =
+      ReadOpenFile(SourceFd.Fd, Read.st_size, Spares != nullptr ? &Spares->Text : nullptr);
   Step(tRunStep::SourceRead);
   tOutput Output(Options.LineEnd);
-  FormatInto(std::move(Text), Source, Options, Progress, Output,
+  FormatInto(std::move(Text), Source, Options, Progress, Spares, Output,
              [&Result, &Output] { Output.File.Attach(Result.TakeFd()); });
   Result.TakeAttributes(Read);
   Step(tRunStep::ResultWritten);
@@ -121,38 +121,41 @@ void ReformatFile(const std::string& Name, const tRunOptions& Options, const tPr
   KeepFreedMemory();
 }
 
-std::string ReformatText(std::string_view Source, const tRunOptions& Options) {
+std::string ReformatText(std::string_view Source, const tRunOptions& Options, tRunSpares* Spares) {
   std::string Text;
-  TakeSpare<tSourceTextSpare>(Text);
+  if (Spares != nullptr)
+    Spares->Text.Take(Text, Source.size());
   Text.assign(Source);
-  return ReformatTakenText(std::move(Text), Options);
+  return ReformatTakenText(std::move(Text), Options, Spares);
 }
 
-std::string ReformatTakenText(std::string Source, const tRunOptions& Options) {
+std::string ReformatTakenText(std::string Source, const tRunOptions& Options, tRunSpares* Spares) {
   const std::size_t Expected = Source.size();
   // The result goes into the storage the source text left once scanned,
   // whose pages are in use already, where fresh ones would be cleared first.
   tOutput Output(Options.LineEnd);
-  FormatInto(std::move(Source), "", Options, {}, Output, [Expected, &Output] {
+  FormatInto(std::move(Source), "", Options, {}, Spares, Output, [Expected, Spares, &Output] {
     std::string Room;
-    TakeSpare<tSourceTextSpare>(Room);
+    if (Spares != nullptr)
+      Spares->Text.Take(Room, 0);
     Output.File.RewriteToMemory(Expected, std::move(Room));
   });
   return Output.File.TakeText();
 }
 
 bool ReformatTakenTextMatches(std::string Source, const tRunOptions& Options,
-                              std::string_view Expected) {
+                              std::string_view Expected, tRunSpares* Spares) {
   tOutput Output(Options.LineEnd);
-  FormatInto(std::move(Source), "", Options, {}, Output,
+  FormatInto(std::move(Source), "", Options, {}, Spares, Output,
              [Expected, &Output] { Output.File.RewriteToCompare(Expected); });
   return Output.File.Matched();
 }
 
-void ReformatTakenTextTo(std::string Source, const tRunOptions& Options, int Fd) {
+void ReformatTakenTextTo(std::string Source, const tRunOptions& Options, int Fd,
+                         tRunSpares* Spares) {
   tOutput Output(Options.LineEnd);
   try {
-    FormatInto(std::move(Source), "", Options, {}, Output, [Fd, &Output] {
+    FormatInto(std::move(Source), "", Options, {}, Spares, Output, [Fd, &Output] {
       // The writer closes what it is given; the caller's descriptor stays.
       const int Own = ::dup(Fd);
       if (Own < 0) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "base/line_end.h"
+#include "parser/run_spares.h"
 
 namespace trellin {
 
@@ -69,15 +70,22 @@ void EraseOlderBackup(const std::string& BakName);
 /// changed while the run read and formatted it; the user's text is then
 /// under Name or, after the source became the backup, in the backup. A
 /// UTF-8 byte-order mark is kept in front.
+///
+/// Every run takes the storage that Spares keep from the runs before it and
+/// leaves its own there, so that a batch touches fresh memory only for a
+/// file larger than all before it; a run without them has fresh storage.
 void ReformatFile(const std::string& Name, const tRunOptions& Options,
-                  const tProgressFn& Progress = {}, const tRunHooks& Hooks = {});
+                  const tProgressFn& Progress = {}, const tRunHooks& Hooks = {},
+                  tRunSpares* Spares = nullptr);
 
 /// The same pipeline in memory: the reformatted text of Source.
-std::string ReformatText(std::string_view Source, const tRunOptions& Options);
+std::string ReformatText(std::string_view Source, const tRunOptions& Options,
+                         tRunSpares* Spares = nullptr);
 
 /// ReformatText on a source the caller no longer needs, which the run takes
 /// over instead of copying it.
-std::string ReformatTakenText(std::string Source, const tRunOptions& Options);
+std::string ReformatTakenText(std::string Source, const tRunOptions& Options,
+                              tRunSpares* Spares = nullptr);
 
 /// What ReformatTakenTextTo adds to the message of a failure after its
 /// first block went out.
@@ -86,11 +94,12 @@ inline constexpr std::string_view PartWrittenNote = ", after part of the result 
 /// ReformatTakenText with the result written to the open descriptor Fd
 /// (left open) in the blocks of the file run as it is made, never held
 /// whole. A failure after the first block went out says so in its message.
-void ReformatTakenTextTo(std::string Source, const tRunOptions& Options, int Fd);
+void ReformatTakenTextTo(std::string Source, const tRunOptions& Options, int Fd,
+                         tRunSpares* Spares = nullptr);
 
 /// Whether the reformatted text of Source is Expected, compared as it is
 /// made and never held whole.
 bool ReformatTakenTextMatches(std::string Source, const tRunOptions& Options,
-                              std::string_view Expected);
+                              std::string_view Expected, tRunSpares* Spares = nullptr);
 
 } // namespace trellin

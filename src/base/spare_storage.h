@@ -1,6 +1,7 @@
-// Storage that one run leaves behind for the next one on the same thread, so
+// Storage that one run leaves behind for the next run of the same owner, so
 // that a batch of files touches fresh memory only for a file larger than all
-// the files before it.
+// the files before it. Whoever runs a batch owns the spares and hands them
+// down; a stage given none simply takes fresh storage.
 #pragma once
 
 #include <cstddef>
@@ -14,32 +15,36 @@ namespace trellin {
 /// of having the kernel fault in and clear fresh ones.
 constexpr std::size_t MaxSpareTextBytes = std::size_t{64} << 20;
 
-/// The spare storage of one use (Tag) of one container type on this thread.
-template <typename Tag, typename Container> Container& SpareStorage() {
-  thread_local Container Spare;
-  return Spare;
-}
+/// The spare storage of one container of one use.
+template <typename Container> class tSpare {
+public:
+  /// Gives the empty C the storage kept, when that is larger.
+  void Take(Container& C) {
+    if (Kept.capacity() > C.capacity())
+      C.swap(Kept);
+    C.clear();
+  }
+  /// Keeps the storage of C, emptied, for the next Take, when it is larger
+  /// than what is kept; called at the end of a run.
+  void Keep(Container& C) {
+    if (C.capacity() <= Kept.capacity())
+      return;
+    C.clear();
+    C.swap(Kept);
+  }
 
-/// Gives the empty C the storage kept for its use, when that is larger.
-template <typename Tag, typename Container> void TakeSpare(Container& C) {
-  Container& Spare = SpareStorage<Tag, Container>();
-  if (Spare.capacity() > C.capacity())
-    C.swap(Spare);
-  C.clear();
-}
+  /// Gives C the storage kept, contents and all: for a container whose
+  /// every element its user leaves as it found it.
+  void TakeWhole(Container& C) { C.swap(Kept); }
+  /// Keeps the storage of C, contents and all, for the next TakeWhole,
+  /// when it holds more elements than what is kept.
+  void KeepWhole(Container& C) {
+    if (C.size() > Kept.size())
+      C.swap(Kept);
+  }
 
-/// Keeps the storage of C, emptied, for the next TakeSpare of its use, when
-/// it is larger than what is kept; called at the end of a run.
-template <typename Tag, typename Container> void KeepSpare(Container& C) {
-  Container& Spare = SpareStorage<Tag, Container>();
-  if (C.capacity() <= Spare.capacity())
-    return;
-  C.clear();
-  C.swap(Spare);
-}
-
-/// The use of a source text's buffer, from reading the file to the end of
-/// the run's reader.
-struct tSourceTextSpare;
+private:
+  Container Kept;
+};
 
 } // namespace trellin

@@ -38,9 +38,14 @@ bool WritesStandardOutput(const tCliOptions& O, const std::vector<tSourceItem>& 
   return false;
 }
 
+/// The threads that a batch's steps may use at once.
+unsigned ThreadsFor(const tCliOptions& O) {
+  return O.Jobs ? O.Jobs : std::thread::hardware_concurrency();
+}
+
 /// The inputs of a call; in place, a file named twice is reformatted once.
 std::vector<tSourceItem> CollectInputs(const tCliOptions& O) {
-  std::vector<tSourceItem> Items = CollectSources(O.Paths, O.Recursive);
+  std::vector<tSourceItem> Items = CollectSources(O.Paths, O.Recursive, ThreadsFor(O));
   if (!O.Check && !O.Diff && !O.ToStdout)
     DropRepeatedFiles(Items);
   return Items;
@@ -60,9 +65,7 @@ public:
   int Run() {
     // A single input runs on this thread whatever the count of cores, and so
     // do streamed results, each written in file order as it is made.
-    const unsigned Jobs = Items.size() <= 1 || StreamsAny() ? 1
-                          : Options.Jobs                    ? Options.Jobs
-                                                            : std::thread::hardware_concurrency();
+    const unsigned Jobs = Items.size() <= 1 || StreamsAny() ? 1 : ThreadsFor(Options);
     // The sizes for the start order are looked up while the chains are
     // built: both wait mostly on the file system.
     std::future<std::vector<std::uintmax_t>> Sizes;
@@ -71,9 +74,13 @@ public:
     auto Chains = BackupChains(Items, !Options.Check && !Options.Diff && !Options.ToStdout);
     if (Jobs > 1)
       LargestChainsFirst(Chains, Sizes.get());
+    // Each worker's storage lives as long as its work: its next file reuses
+    // what its last one left.
+    std::vector<tRunSpares> Spares(WorkerCount(Jobs, Chains));
     RunJobChains(
-        Items.size(), Chains, Jobs, [this](std::size_t N) { Work(N); },
-        [this](std::size_t N) { Report(N); });
+        Items.size(), Chains, Jobs,
+        [this, &Spares](std::size_t N, std::size_t W) { Work(N, Spares[W]); },
+        [this](std::size_t N) { Report(N); }, [&Spares](std::size_t W) { Spares[W] = {}; });
     Progress.Clear();
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
       PrintError("<stdout>", IoErrorMessage(errno));
@@ -90,7 +97,7 @@ private:
     return false;
   }
 
-  void Work(std::size_t N) {
+  void Work(std::size_t N, tRunSpares& Spares) {
     const std::string Path = DisplayName(Items[N]);
     Progress.Update(Path, "");
     tProgressFn OnProgress;
@@ -101,7 +108,7 @@ private:
       Progress.Clear();
       std::fprintf(stderr, "trellin: %s\n", Msg.c_str());
     };
-    Results[N] = RunFileJob(Items[N], Settings, OnProgress, Hooks);
+    Results[N] = RunFileJob(Items[N], Settings, OnProgress, Hooks, Spares);
     Progress.FileDone();
   }
 

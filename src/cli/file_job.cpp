@@ -33,12 +33,12 @@ void DiffToSpill(const tSourceItem& Item, const tJobSettings& S, std::string Bef
 /// wait in files while they are compared, so that a refused result goes
 /// nowhere and neither text is held twice.
 void RunVerified(const tSourceItem& Item, const tJobSettings& S, std::string Source,
-                 tJobResult& R) {
+                 tRunSpares& Spares, tJobResult& R) {
   tSpillFile Kept;
   Kept.Write(Source);
   auto Made = std::make_unique<tSpillFile>();
   try {
-    S.Formatter->Stream(std::move(Source), S.Run, Made->Fd());
+    S.Formatter->Stream(std::move(Source), S.Run, Made->Fd(), Spares);
   } catch (const std::exception& E) {
     // What was written went to the waiting file: the output has nothing.
     std::string Message = FailureMessage(E);
@@ -61,20 +61,21 @@ void RunVerified(const tSourceItem& Item, const tJobSettings& S, std::string Sou
 
 /// Check, diff and filter modes: no file is written; the result is streamed
 /// or, to be compared with the source, made in memory.
-void RunInMemory(const tSourceItem& Item, const tJobSettings& S, tJobResult& R) {
-  std::string Source = Item.IsStdin ? ReadStandardInput() : ReadFileText(Item.Path);
+void RunInMemory(const tSourceItem& Item, const tJobSettings& S, tRunSpares& Spares,
+                 tJobResult& R) {
+  std::string Source = Item.IsStdin ? ReadStandardInput() : ReadFileText(Item.Path, &Spares.Text);
   if (S.Verify)
-    return RunVerified(Item, S, std::move(Source), R);
+    return RunVerified(Item, S, std::move(Source), Spares, R);
   if (StreamsResult(Item, S)) {
     std::fflush(stdout); // what an earlier result left in the stream's buffer goes first
-    S.Formatter->Stream(std::move(Source), S.Run, STDOUT_FILENO);
+    S.Formatter->Stream(std::move(Source), S.Run, STDOUT_FILENO, Spares);
     return;
   }
   if (S.Check) {
-    R.WouldChange = !S.Formatter->Matches(std::string(Source), S.Run, Source);
+    R.WouldChange = !S.Formatter->Matches(std::string(Source), S.Run, Source, Spares);
     return;
   }
-  std::string Result = S.Formatter->Text(std::string(Source), S.Run);
+  std::string Result = S.Formatter->Text(std::string(Source), S.Run, Spares);
   DiffToSpill(Item, S, std::move(Source), std::move(Result), R);
 }
 
@@ -82,7 +83,7 @@ void RunInMemory(const tSourceItem& Item, const tJobSettings& S, tJobResult& R) 
 /// complete, is compared with the source before either is renamed: a
 /// refused result is removed with the run, and the file stays as it was.
 void RunInPlace(const tSourceItem& Item, const tJobSettings& S, const tProgressFn& Progress,
-                const tRunHooks& Hooks) {
+                const tRunHooks& Hooks, tRunSpares& Spares) {
   tRunOptions Run = S.Run;
   Run.FollowLink = !Item.FromTree;
   tRunHooks Checked = Hooks;
@@ -91,7 +92,7 @@ void RunInPlace(const tSourceItem& Item, const tJobSettings& S, const tProgressF
       if (std::string Refusal = VerifyFiles(Files.Source, Files.Result, Run); !Refusal.empty())
         throw std::runtime_error(Refusal);
     };
-  S.Formatter->File(Item.Path, Run, Progress, Checked);
+  S.Formatter->File(Item.Path, Run, Progress, Checked, Spares);
 }
 
 } // namespace
@@ -102,7 +103,7 @@ bool StreamsResult(const tSourceItem& Item, const tJobSettings& Settings) {
 }
 
 tJobResult RunFileJob(const tSourceItem& Item, const tJobSettings& Settings,
-                      const tProgressFn& Progress, const tRunHooks& Hooks) {
+                      const tProgressFn& Progress, const tRunHooks& Hooks, tRunSpares& Spares) {
   tJobResult R;
   if (!Item.Error.empty()) {
     R.Error = Item.Error;
@@ -110,9 +111,9 @@ tJobResult RunFileJob(const tSourceItem& Item, const tJobSettings& Settings,
   }
   try {
     if (Item.IsStdin || Settings.Check || Settings.Diff || Settings.ToStdout)
-      RunInMemory(Item, Settings, R);
+      RunInMemory(Item, Settings, Spares, R);
     else
-      RunInPlace(Item, Settings, Progress, Hooks);
+      RunInPlace(Item, Settings, Progress, Hooks, Spares);
   } catch (const std::exception& E) {
     R.Error = FailureMessage(E);
   }

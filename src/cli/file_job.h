@@ -38,8 +38,8 @@ bool StreamsResult(const tSourceItem& Item, const tJobSettings& Settings);
 
 /// Runs one input; every failure ends up in Error, nothing is thrown.
 /// Progress receives the run's progress texts of an in-place run, Hooks its
-/// notices.
+/// notices; Spares are the storage of the worker that runs it.
 tJobResult RunFileJob(const tSourceItem& Item, const tJobSettings& Settings,
-                      const tProgressFn& Progress, const tRunHooks& Hooks);
+                      const tProgressFn& Progress, const tRunHooks& Hooks, tRunSpares& Spares);
 
 } // namespace trellin

@@ -14,16 +14,19 @@ namespace {
 class tChainRunner {
 public:
   tChainRunner(std::size_t Count, const std::vector<std::vector<std::size_t>>& Chains,
-               const std::function<void(std::size_t)>& Work,
-               const std::function<void(std::size_t)>& Report)
-      : Chains(Chains), Work(Work), Report(Report), Finished(Count, false) {}
+               const std::function<void(std::size_t, std::size_t)>& Work,
+               const std::function<void(std::size_t)>& Report,
+               const std::function<void(std::size_t)>& Retire)
+      : Chains(Chains), Work(Work), Report(Report), Retire(Retire), Finished(Count, false) {}
 
-  void Serve() {
+  void Serve(std::size_t Worker) {
     for (std::size_t C = NextChain++; C < Chains.size(); C = NextChain++)
       for (const std::size_t Job : Chains[C]) {
-        Work(Job);
+        Work(Job, Worker);
         Finish(Job);
       }
+    if (Retire)
+      Retire(Worker);
   }
 
 private:
@@ -35,8 +38,9 @@ private:
   }
 
   const std::vector<std::vector<std::size_t>>& Chains;
-  const std::function<void(std::size_t)>& Work;
+  const std::function<void(std::size_t, std::size_t)>& Work;
   const std::function<void(std::size_t)>& Report;
+  const std::function<void(std::size_t)>& Retire;
   std::atomic<std::size_t> NextChain{0};
   std::mutex Mutex;
   std::vector<bool> Finished;
@@ -45,15 +49,20 @@ private:
 
 } // namespace
 
+std::size_t WorkerCount(unsigned Threads, const std::vector<std::vector<std::size_t>>& Chains) {
+  return std::max<std::size_t>(std::min<std::size_t>(Threads, Chains.size()), 1);
+}
+
 void RunJobChains(std::size_t Count, const std::vector<std::vector<std::size_t>>& Chains,
-                  unsigned Threads, const std::function<void(std::size_t)>& Work,
-                  const std::function<void(std::size_t)>& Report) {
-  tChainRunner Runner(Count, Chains, Work, Report);
-  const std::size_t ThreadCount = std::min<std::size_t>(std::max(Threads, 1u), Chains.size());
+                  unsigned Threads, const std::function<void(std::size_t, std::size_t)>& Work,
+                  const std::function<void(std::size_t)>& Report,
+                  const std::function<void(std::size_t)>& Retire) {
+  tChainRunner Runner(Count, Chains, Work, Report, Retire);
+  const std::size_t Workers = WorkerCount(Threads, Chains);
   std::vector<std::jthread> Pool;
-  for (std::size_t T = 1; T < ThreadCount; ++T)
-    Pool.emplace_back([&Runner] { Runner.Serve(); });
-  Runner.Serve();
+  for (std::size_t W = 1; W < Workers; ++W)
+    Pool.emplace_back([&Runner, W] { Runner.Serve(W); });
+  Runner.Serve(0);
 }
 
 } // namespace trellin

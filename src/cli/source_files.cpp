@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <dirent.h>
 #include <fcntl.h>
+#include <mutex>
 #include <string_view>
 #include <sys/stat.h>
+#include <thread>
 
 #include "app/shown_name.h"
 #include "base/io_error.h"
@@ -81,24 +84,67 @@ void ReadDirectory(const std::string& Dir, std::vector<tSourceItem>& Found,
   ::closedir(Stream);
 }
 
-/// Walks a tree with an explicit list of directories still to read, so a
-/// deep tree costs no stack.
-void CollectTree(const std::string& Root, std::vector<tSourceItem>& Out) {
-  std::vector<tSourceItem> Found;
-  std::vector<std::string> Pending{Root};
-  while (!Pending.empty()) {
-    const std::string Dir = std::move(Pending.back());
-    Pending.pop_back();
-    ReadDirectory(Dir, Found, Pending);
+/// The directories of one tree still to read, shared by the threads that
+/// read them: a tree of a thousand directories takes the kernel long enough
+/// one at a time to hold up a batch's start. An explicit list, so a deep
+/// tree costs no stack.
+class tTreeWalk {
+public:
+  explicit tTreeWalk(const std::string& Root) : Pending{Root} {}
+
+  /// Reads directories into Found until the tree is read whole.
+  void Serve(std::vector<tSourceItem>& Found) {
+    std::vector<std::string> Subdirectories;
+    std::unique_lock Lock(Mutex);
+    for (;;) {
+      Changed.wait(Lock, [this] { return !Pending.empty() || Reading == 0; });
+      if (Pending.empty())
+        return;
+      const std::string Dir = std::move(Pending.back());
+      Pending.pop_back();
+      ++Reading;
+      Lock.unlock();
+      ReadDirectory(Dir, Found, Subdirectories);
+      Lock.lock();
+      --Reading;
+      std::move(Subdirectories.begin(), Subdirectories.end(), std::back_inserter(Pending));
+      // Others wait for directories to read, or for the last reader to find
+      // none.
+      if (!Subdirectories.empty() || (Reading == 0 && Pending.empty()))
+        Changed.notify_all();
+      Subdirectories.clear();
+    }
   }
-  std::sort(Found.begin(), Found.end(),
+
+private:
+  std::mutex Mutex;
+  std::condition_variable Changed;
+  std::vector<std::string> Pending;
+  std::size_t Reading = 0; ///< directories being read, whose subdirectories may come
+};
+
+/// Walks a tree on Threads threads.
+void CollectTree(const std::string& Root, unsigned Threads, std::vector<tSourceItem>& Out) {
+  tTreeWalk Walk(Root);
+  std::vector<std::vector<tSourceItem>> Found(std::max(Threads, 1u));
+  {
+    std::vector<std::jthread> Pool;
+    for (std::size_t T = 1; T < Found.size(); ++T)
+      Pool.emplace_back([&Walk, &Found, T] { Walk.Serve(Found[T]); });
+    Walk.Serve(Found[0]);
+  }
+  std::vector<tSourceItem> All;
+  for (std::vector<tSourceItem>& Part : Found)
+    std::move(Part.begin(), Part.end(), std::back_inserter(All));
+  std::sort(All.begin(), All.end(),
             [](const tSourceItem& A, const tSourceItem& B) { return A.Path < B.Path; });
-  std::move(Found.begin(), Found.end(), std::back_inserter(Out));
+  std::move(All.begin(), All.end(), std::back_inserter(Out));
 }
 
 } // namespace
 
-std::vector<tSourceItem> CollectSources(const std::vector<std::string>& Paths, bool Recursive) {
+std::vector<tSourceItem> CollectSources(const std::vector<std::string>& Paths, bool Recursive,
+                                        unsigned Threads) {
   std::vector<tSourceItem> Items;
   for (const std::string& Path : Paths) {
     struct stat St;
@@ -111,7 +157,7 @@ std::vector<tSourceItem> CollectSources(const std::vector<std::string>& Paths, b
     else if (!S_ISDIR(St.st_mode))
       Items.push_back({Path, "Not a regular file", false});
     else if (Recursive)
-      CollectTree(Path, Items);
+      CollectTree(Path, Threads, Items);
     else
       Items.push_back({Path, "Is a directory (use -r to reformat its files)", false});
   }

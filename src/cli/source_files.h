@@ -18,7 +18,9 @@ struct tSourceItem {
 /// its .pas, .pp, .dpr and .inc files, any letter case, sorted by path.
 /// Symbolic links inside a tree are not followed; one named is. A named
 /// path that is neither a directory nor a regular file is an error at once.
-std::vector<tSourceItem> CollectSources(const std::vector<std::string>& Paths, bool Recursive);
+/// A tree's directories are read on up to Threads threads at once.
+std::vector<tSourceItem> CollectSources(const std::vector<std::string>& Paths, bool Recursive,
+                                        unsigned Threads = 1);
 
 /// The name shown for an item in messages, its control characters escaped.
 std::string DisplayName(const tSourceItem& Item);

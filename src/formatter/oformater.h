@@ -35,8 +35,9 @@ constexpr std::string_view LineBreak = "\r\n";
 class oFormater : public oPParser {
 public:
   /// Formats into Output, which the caller opens before FormatAll and
-  /// closes after it.
-  explicit oFormater(tOutput& Output) : Output(Output) {}
+  /// closes after it; Spares as oPParser takes them.
+  explicit oFormater(tOutput& Output, tRunSpares* Spares = nullptr)
+      : oPParser(Spares), Output(Output) {}
 
   /// Formats the whole token list into the output's file.
   void FormatAll();

@@ -7,8 +7,8 @@
 #include <stdexcept>
 
 #include "base/huge_pages.h"
-#include "base/spare_storage.h"
 #include "lexicon/ascii_fold.h"
+#include "lexicon/list_spare.h"
 
 namespace trellin {
 namespace {
@@ -84,15 +84,19 @@ int DictCompare(std::string_view A, std::string_view B) {
   return A.size() < B.size() ? -1 : 1;
 }
 
-tDictionary::tDictionary() {
-  TakeSpare<tDictionary>(Arena);
-  TakeSpare<tDictionary>(Starts);
+tDictionary::tDictionary(tListSpare* Spare) : Spare(Spare) {
+  if (Spare != nullptr) {
+    Spare->DictionaryTexts.Take(Arena);
+    Spare->DictionaryStarts.Take(Starts);
+  }
   Starts.push_back(0);
 }
 
 tDictionary::~tDictionary() {
-  KeepSpare<tDictionary>(Arena);
-  KeepSpare<tDictionary>(Starts);
+  if (Spare != nullptr) {
+    Spare->DictionaryTexts.Keep(Arena);
+    Spare->DictionaryStarts.Keep(Starts);
+  }
 }
 
 std::uint32_t tDictionary::Find(std::string_view Text) {

@@ -13,6 +13,8 @@
 
 namespace trellin {
 
+struct tListSpare;
+
 /// The key of a text: the text itself for string and character constants
 /// (first character ' or #), otherwise its ASCII upper case.
 std::string DictKey(std::string_view Text);
@@ -35,9 +37,10 @@ class tDictionary {
 public:
   static constexpr std::uint32_t NoEntry = UINT32_MAX;
 
-  /// Takes over the text storage that the last dictionary of this thread
-  /// left behind, and leaves its own for the next one.
-  tDictionary();
+  /// Takes over the text storage that the last dictionary of Spare's owner
+  /// left behind, and leaves its own there for the next one; without a
+  /// spare, its storage is its own.
+  explicit tDictionary(tListSpare* Spare = nullptr);
   ~tDictionary();
   tDictionary(const tDictionary&) = delete;
   tDictionary& operator=(const tDictionary&) = delete;
@@ -209,6 +212,7 @@ private:
     Pending = tSlot();
   }
 
+  tListSpare* Spare;                 ///< where the storage goes at the end; null: nowhere
   std::string Arena;                 ///< every entry's text, back to back
   std::vector<std::uint32_t> Starts; ///< entry E's text is Arena[Starts[E], Starts[E + 1])
   std::vector<tSlot> Slots;          ///< open addressing, a power of two in size

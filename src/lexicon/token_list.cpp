@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include "base/huge_pages.h"
-#include "base/spare_storage.h"
 
 namespace trellin {
 
@@ -28,19 +27,20 @@ bool HasOwnLineAfter(const tComment* Ring, const tComment* Checked) {
 
 } // namespace
 
-tTokenList::tTokenList() {
-  TakeSpare<tTokenList>(Items);
+tTokenList::tTokenList(tListSpare* Spare) : Spare(Spare), Dictionary(Spare), WordCache(Spare) {
+  if (Spare != nullptr)
+    Spare->Tokens.Take(Items);
   AimAppends();
 }
 
 tTokenList::~tTokenList() {
-  KeepSpare<tTokenList>(Items);
+  if (Spare != nullptr)
+    Spare->Tokens.Keep(Items);
 }
 
 void tTokenList::ReserveFor(std::size_t SourceBytes) {
   try {
     ReserveHuge(Items, SourceBytes + 1);
-    WordCache.ExpectSource(SourceBytes);
   } catch (const std::exception&) {
   }
   AimAppends();

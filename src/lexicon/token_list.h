@@ -10,6 +10,7 @@
 
 #include "lexicon/comment.h"
 #include "lexicon/dictionary.h"
+#include "lexicon/list_spare.h"
 #include "lexicon/token.h"
 #include "lexicon/word_cache.h"
 #include "lexicon/word_tables.h"
@@ -37,10 +38,10 @@ inline std::string_view CodedText(std::uint8_t Kind, std::uint8_t Code) {
 /// joins onto it); the formatter only reads.
 class tTokenList {
 public:
-  /// Takes over the token storage that the last list of this thread left
-  /// behind.
-  tTokenList();
-  /// Leaves its token storage for the next list.
+  /// Takes over the storage that the last list of Spare's owner left
+  /// behind; without a spare, its storage is its own.
+  explicit tTokenList(tListSpare* Spare = nullptr);
+  /// Leaves its storage in the spare for the next list.
   ~tTokenList();
   tTokenList(const tTokenList&) = delete;
   tTokenList& operator=(const tTokenList&) = delete;
@@ -65,8 +66,7 @@ public:
   /// Makes room for the tokens of a source of SourceBytes bytes, so that the
   /// list never moves while it grows: no token takes less than one byte,
   /// and the anchor is the one token more. Pages that no token reaches are
-  /// never touched. The word cache is sized for the source too. Where the
-  /// room cannot be had, the list grows as usual.
+  /// never touched. Where the room cannot be had, the list grows as usual.
   void ReserveFor(std::size_t SourceBytes);
 
   /// Append and the three below are always inline: a call would cost as much
@@ -171,6 +171,7 @@ private:
   /// Sets AppendEnd for the tokens and the literal as they now stand.
   void AimAppends();
 
+  tListSpare* Spare; ///< where the storage goes at the end; null: nowhere
   std::vector<tToken> Items;
   /// Where TryAppend finds no room: the end of the room the tokens have,
   /// or the end of the tokens themselves while a literal is open. One test

@@ -1,31 +1,25 @@
-// The word cache: an open-addressing table of folded keys, kept at most a
-// quarter full so that a probe nearly always ends at its first slot.
+// The word cache: an open-addressing table of folded keys, kept at most half
+// full, so that a probe mostly ends at its first or second slot, two records
+// of one cache line, while a table of many words takes half the fresh pages
+// that a sparser one would.
 #include "lexicon/word_cache.h"
 
-#include <algorithm>
 #include <bit>
 
-#include "base/spare_storage.h"
+#include "lexicon/list_spare.h"
 
 namespace trellin {
 namespace {
 
 /// Room for the words of most source files.
 constexpr std::size_t InitialSlots = 1024;
-/// A source rarely has more distinct words; the table stays at 4 MB.
+/// A source rarely has more distinct words; the table stays at 2 MB.
 constexpr std::size_t MostWords = std::size_t{1} << 15;
-/// What ExpectSource takes for the bytes of a source per key: the table it
-/// makes takes no more than a quarter of the source's bytes, which leaves
-/// the peak of a large source of few words, but comments, nearly where it
-/// was, and spares a source of many the first half of its growth.
-constexpr std::size_t BytesPerKey = 16 * sizeof(tKnownWord);
+/// The most slots the table grows to: half full of MostWords keys.
+constexpr std::size_t MostSlots = 2 * MostWords;
 /// The bits of the map of a full cache's keys (64 KB): one key in sixteen
 /// bits leaves a new key's bit clear about 94 times in 100.
 constexpr unsigned HeldBitsLog = 19;
-
-/// The use of the storage that holds the keys of a growing table while
-/// they move.
-struct tMovingWords;
 
 /// A fresh record of Key, classified by the word tables.
 tKnownWord RecordOf(const tFoldedWord& Key) {
@@ -37,41 +31,36 @@ tKnownWord RecordOf(const tFoldedWord& Key) {
   return W;
 }
 
-/// Gives V the storage of its use that the last cache of this thread left,
-/// contents and all.
-template <typename T> void TakeWhole(std::vector<T>& V) {
-  V.swap(SpareStorage<tWordCache, std::vector<T>>());
-}
-
-/// Leaves the storage of V, contents and all, for the next cache, when it
-/// is larger than what is left.
-template <typename T> void LeaveWhole(std::vector<T>& V) {
-  std::vector<T>& Spare = SpareStorage<tWordCache, std::vector<T>>();
-  if (V.size() > Spare.size())
-    V.swap(Spare);
-}
-
 } // namespace
 
-tWordCache::tWordCache() {
+tWordCache::tWordCache(tListSpare* Spare) : Spare(Spare) {
   // Not cleared: the cache before left every slot free.
-  TakeWhole(Slots);
-  TakeWhole(Taken);
+  if (Spare != nullptr) {
+    Spare->WordSlots.TakeWhole(Slots);
+    Spare->WordsTaken.TakeWhole(Taken);
+  }
+  // Room for the largest table at once, of which only the slots in use are
+  // ever touched: the table then grows in place, as the words are found,
+  // and never holds an old and a new copy of itself.
+  Slots.reserve(MostSlots);
+  Taken.reserve(MostWords);
   Widen(InitialSlots);
 }
 
 tWordCache::~tWordCache() {
+  if (Spare == nullptr)
+    return;
   for (std::size_t K = 0; K < Used; ++K)
     Slots[Taken[K]] = tKnownWord();
-  LeaveWhole(Slots);
-  LeaveWhole(Taken);
+  Spare->WordSlots.KeepWhole(Slots);
+  Spare->WordsTaken.KeepWhole(Taken);
 }
 
 tKnownWord& tWordCache::Add(std::uint64_t Lo, std::uint64_t Hi, std::uint8_t Length) {
   const tFoldedWord Key{Lo, Hi, Length};
   if (Used == MostWords)
     return Uncached = RecordOf(Key);
-  if ((Used + 1) * 4 > Mask + 1)
+  if ((Used + 1) * 2 > Mask + 1)
     Grow();
   const std::size_t I = FreeSlot(Home(Key));
   Taken[Used++] = static_cast<std::uint32_t>(I);
@@ -79,14 +68,6 @@ tKnownWord& tWordCache::Add(std::uint64_t Lo, std::uint64_t Hi, std::uint8_t Len
   if (Used == MostWords)
     MapHeld();
   return Slots[I];
-}
-
-void tWordCache::ExpectSource(std::size_t SourceBytes) {
-  const std::size_t Keys = std::min(SourceBytes / BytesPerKey, MostWords);
-  // At once to its size: the storage of each size on the way would stay
-  // with the process.
-  if (Used == 0 && Keys * 4 > Mask + 1)
-    Widen(std::bit_ceil(Keys * 4));
 }
 
 std::size_t tWordCache::HeldBit(const tFoldedWord& Key) {
@@ -105,8 +86,8 @@ void tWordCache::MapHeld() {
 void tWordCache::Widen(std::size_t Size) {
   if (Slots.size() < Size)
     Slots.resize(Size);
-  if (Taken.size() < Size / 4)
-    Taken.resize(Size / 4);
+  if (Taken.size() < Size / 2)
+    Taken.resize(Size / 2);
   Mask = Size - 1;
   Shift = 64 - std::countr_zero(Size);
 }
@@ -115,7 +96,8 @@ void tWordCache::Grow() {
   // The keys leave their slots, which the larger table must find free,
   // and come back each at its new home.
   std::vector<tKnownWord> Moving;
-  TakeSpare<tMovingWords>(Moving);
+  if (Spare != nullptr)
+    Spare->MovingWords.Take(Moving);
   Moving.reserve(Used);
   for (std::size_t K = 0; K < Used; ++K) {
     Moving.push_back(Slots[Taken[K]]);
@@ -127,7 +109,8 @@ void tWordCache::Grow() {
     Slots[I] = Moving[K];
     Taken[K] = static_cast<std::uint32_t>(I);
   }
-  KeepSpare<tMovingWords>(Moving);
+  if (Spare != nullptr)
+    Spare->MovingWords.Keep(Moving);
 }
 
 } // namespace trellin

@@ -17,6 +17,8 @@
 
 namespace trellin {
 
+struct tListSpare;
+
 /// Which later words of a key make the same token as the one before them,
 /// so that they need no classifying.
 enum WordReadiness : std::uint8_t {
@@ -53,11 +55,12 @@ static_assert(sizeof(tKnownWord) == 32, "two records to a cache line");
 
 class tWordCache {
 public:
-  /// Takes over the table storage that the last cache of this thread left
-  /// behind, and leaves its own for the next one, every slot free again: a
-  /// run over many files then clears no table for a file, and touches fresh
-  /// memory only for a file with more words than the files before it.
-  tWordCache();
+  /// Takes over the table storage that the last cache of Spare's owner left
+  /// behind, and leaves its own there for the next one, every slot free
+  /// again: a run over many files then clears no table for a file, and
+  /// touches fresh memory only for a file with more words than the files
+  /// before it. Without a spare, its storage is its own.
+  explicit tWordCache(tListSpare* Spare = nullptr);
   ~tWordCache();
   tWordCache(const tWordCache&) = delete;
   tWordCache& operator=(const tWordCache&) = delete;
@@ -84,10 +87,6 @@ public:
     tKnownWord* W = MayHold(Key) ? Lookup(Key) : nullptr;
     return W != nullptr ? *W : Add(Key.Lo, Key.Hi, Key.Length);
   }
-
-  /// Sizes the table for a source of SourceBytes bytes, before it takes
-  /// keys: its words then seldom make it grow.
-  void ExpectSource(std::size_t SourceBytes);
 
   /// Find of a key that Lookup has just not found.
   tKnownWord& Enter(const tFoldedWord& Key) { return Add(Key.Lo, Key.Hi, Key.Length); }
@@ -126,6 +125,7 @@ private:
       I = (I + 1) & Mask;
     return I;
   }
+  /// Doubles the table.
   void Grow();
   /// Makes the table Size slots long, a power of two no shorter than it
   /// was, with room in Taken; no key may be in its slots.
@@ -133,13 +133,14 @@ private:
   /// Sets Held from the keys of the table, which takes no more.
   void MapHeld();
 
+  tListSpare* Spare; ///< where the storage goes at the end; null: nowhere
   /// Open addressing over the first Mask + 1 slots, a power of two; the
   /// storage may hold more, left by a cache before. Every slot that holds
   /// no key of this cache is free, beyond the table too.
   std::vector<tKnownWord> Slots;
   /// The slot of each key held, in the order they came, in the first Used
   /// elements: what is freed at the end, and moved when the table grows,
-  /// without a walk over it. Room for a quarter of the table's size.
+  /// without a walk over it. Room for half the table's size.
   std::vector<std::uint32_t> Taken;
   std::size_t Used = 0;
   tKnownWord Uncached;  ///< the record of a key that finds the cache full

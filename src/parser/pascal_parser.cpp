@@ -6,7 +6,8 @@
 
 namespace trellin {
 
-oPParser::oPParser() {
+oPParser::oPParser(tRunSpares* Spares) : Tokens(Spares != nullptr ? &Spares->Lists : nullptr) {
+  UseTextSpare(Spares != nullptr ? &Spares->Text : nullptr);
   ReportProgress(1);
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "lexicon/token_list.h"
+#include "parser/run_spares.h"
 #include "parser/scanner.h"
 
 namespace trellin {
@@ -22,7 +23,9 @@ constexpr bool ProgressEnabled2 = false;
 
 class oPParser : public oParser {
 public:
-  oPParser();
+  /// Reads into the storage that Spares keep and leaves its own there (they
+  /// must outlive the parser); without them, its storage is fresh.
+  explicit oPParser(tRunSpares* Spares = nullptr);
 
   /// Count > 0: lines read; Count < 0: minus the lines written; 1 and -1
   /// start a phase. Calls OnProgress at most once per 15 lines.

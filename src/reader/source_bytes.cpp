@@ -9,8 +9,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "reader/text_spare.h"
-
 namespace trellin {
 
 namespace {
@@ -54,7 +52,7 @@ void ReadAll(int Fd, std::string& Bytes) {
 
 } // namespace
 
-tSourceBytes ReadSourceBytes(const std::string& Name, std::int32_t BlockSize) {
+tSourceBytes ReadSourceBytes(const std::string& Name, std::int32_t BlockSize, tTextSpare* Spare) {
   tSourceBytes Result;
   const tFileDescriptor File(open(Name.c_str(), O_RDONLY | O_CLOEXEC));
   struct stat Info {};
@@ -72,7 +70,8 @@ tSourceBytes ReadSourceBytes(const std::string& Name, std::int32_t BlockSize) {
   }
   Result.Size = static_cast<std::int32_t>(Info.st_size);
   const std::size_t Limit = ReadLimit(Info.st_size, BlockSize);
-  TakeTextSpare(Result.Bytes, Limit);
+  if (Spare != nullptr)
+    Spare->Take(Result.Bytes, Limit);
   Result.Bytes.resize(Limit);
   ReadAll(File.Get(), Result.Bytes);
   return Result;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "reader/text_spare.h"
+
 namespace trellin {
 
 /// What opening and reading a source file gave.
@@ -17,7 +19,9 @@ struct tSourceBytes {
 /// BlockSize bytes that its size covers (at least one), which is all that a
 /// block-by-block read of the file would ever load. Directories give EISDIR
 /// and files above 2 GB - 1 byte give EFBIG. A read error ends the read and
-/// keeps what was read.
-tSourceBytes ReadSourceBytes(const std::string& Name, std::int32_t BlockSize);
+/// keeps what was read. The bytes go into the storage that Spare keeps, when
+/// one is given.
+tSourceBytes ReadSourceBytes(const std::string& Name, std::int32_t BlockSize,
+                             tTextSpare* Spare = nullptr);
 
 } // namespace trellin

@@ -11,7 +11,6 @@
 
 #include "reader/byte_count.h"
 #include "reader/source_bytes.h"
-#include "reader/text_spare.h"
 
 namespace trellin {
 
@@ -26,11 +25,12 @@ tZBuffer::tZBuffer() {
 }
 
 tZBuffer::~tZBuffer() {
-  KeepTextSpare(Text);
+  if (TextSpare != nullptr)
+    TextSpare->Keep(Text);
 }
 
 bool tZBuffer::OpenFile(const std::string& Name) {
-  tSourceBytes Source = ReadSourceBytes(Name, BlockSize);
+  tSourceBytes Source = ReadSourceBytes(Name, BlockSize, TextSpare);
   if (Source.Error != 0)
     return RefuseOpen(Name, Source.Error);
   Serve(std::move(Source.Bytes), Source.Size, Name);
@@ -248,7 +248,8 @@ bool tZBuffer::GotoPos(std::int32_t P) {
 
 void tZBuffer::ReleaseText() {
   Moved();
-  KeepTextSpare(Text);
+  if (TextSpare != nullptr)
+    TextSpare->Keep(Text);
   std::string().swap(Text);
   Marks.Clear();
   PushBack.clear();

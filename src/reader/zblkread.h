@@ -11,6 +11,7 @@
 
 #include "reader/byte_flags.h"
 #include "reader/source_marks.h"
+#include "reader/text_spare.h"
 
 namespace trellin {
 
@@ -70,6 +71,10 @@ public:
   bool OpenFile(const std::string& Name);
   /// Serves Text as if it were a file called Name (filter mode, tests, fuzzing).
   bool OpenText(std::string Text, std::string Name = "");
+  /// Where a file is read into the storage that an earlier text left, and
+  /// where the text's storage goes when it is let go; without one (or with
+  /// null), every text has fresh storage. Spare must outlive the reader.
+  void UseTextSpare(tTextSpare* Spare) { TextSpare = Spare; }
 
   /// The next character of the text; at the end NoMoreText is called and NUL
   /// is returned.
@@ -203,6 +208,7 @@ private:
   std::string SrcName;
   /// Every byte that the blocks of the file hold.
   std::string Text;
+  tTextSpare* TextSpare = nullptr;
   /// File offset of the block in the buffer. Kept apart from the 16-bit Block,
   /// which wraps on the 65536th block of a file near 2 GB.
   std::int32_t BlockStart = 0;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "cli_test_support.h"
 
 namespace trellin {
@@ -40,6 +42,25 @@ TEST(CollectSources, LinksAndNamesOfATree) {
   EXPECT_EQ(Named[0].Error, "");
   EXPECT_FALSE(Named[0].FromTree);
   EXPECT_EQ(Named[1].Error, "Not a regular file");
+}
+
+// Read on several threads, a tree of many directories, some deep, gives the
+// list that one thread gives, in path order.
+TEST(CollectSources, ATreeReadOnSeveralThreadsGivesTheSameList) {
+  const test::tTempTree Tree;
+  std::vector<std::string> Expected;
+  for (int D = 0; D < 40; ++D) {
+    const std::string Dir = "t/d" + std::to_string(D) + (D % 5 == 0 ? "/x/y/z" : "");
+    for (const char* Name : {"/a.pas", "/b.inc", "/c.txt"})
+      Tree.Write(Dir + Name, "");
+  }
+  const std::string T = (Tree / "t").string();
+  const auto One = CollectSources({T}, true, 1);
+  ASSERT_EQ(One.size(), 80u);
+  EXPECT_TRUE(std::is_sorted(One.begin(), One.end(),
+                             [](const auto& A, const auto& B) { return A.Path < B.Path; }));
+  for (const unsigned Threads : {2u, 8u, 32u})
+    EXPECT_EQ(PathsOf(CollectSources({T}, true, Threads)), PathsOf(One)) << Threads;
 }
 
 } // namespace

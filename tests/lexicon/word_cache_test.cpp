@@ -1,5 +1,6 @@
 // Tests of the word cache: one record per folded key, classified by the word
 // tables, and kept whole while the table grows.
+#include "lexicon/list_spare.h"
 #include "lexicon/word_cache.h"
 
 #include <gtest/gtest.h>
@@ -28,15 +29,12 @@ TEST(WordCache, OneRecordPerFoldedKeyWithItsTable) {
   EXPECT_EQ(Name.Entry, tKnownWord::NoEntry);
 }
 
-// Fills Cache with thousands of keys, asking it to size itself on the way,
-// and finds every record again.
+// Fills Cache with thousands of keys, growing it on the way, and finds every
+// record again.
 void ExpectRecordsSurviveGrowth(tWordCache& Cache) {
   const auto NameOf = [](int I) { return "Name" + std::to_string(I) + "_x"; };
-  for (int I = 0; I < 5000; ++I) {
+  for (int I = 0; I < 5000; ++I)
     Cache.Find(FoldWord(NameOf(I))).Entry = static_cast<std::uint32_t>(I);
-    if (I == 100)
-      Cache.ExpectSource(1 << 20);
-  }
   for (int I = 0; I < 5000; ++I) {
     std::string Upper = NameOf(I);
     for (char& Ch : Upper)
@@ -49,10 +47,11 @@ void ExpectRecordsSurviveGrowth(tWordCache& Cache) {
 }
 
 TEST(WordCache, RecordsSurviveGrowth) {
-  // Sized for a source or not, and asked again once it holds keys.
-  for (const std::size_t SourceBytes : {0, 1 << 16, 1 << 24}) {
-    tWordCache Cache;
-    Cache.ExpectSource(SourceBytes);
+  // Grown into fresh storage, then within the larger storage that the first
+  // cache left.
+  tListSpare Spare;
+  for (int Round = 0; Round < 2; ++Round) {
+    tWordCache Cache(&Spare);
     ExpectRecordsSurviveGrowth(Cache);
   }
 }
@@ -85,13 +84,14 @@ TEST(WordCache, ACacheAfterAnotherKnowsNoneOfItsWords) {
   // Each cache takes over the storage that the one before it left, grown or
   // not.
   const auto NameOf = [](int I) { return "Old" + std::to_string(I); };
+  tListSpare Spare;
   for (const int Count : {100, 3000}) {
     {
-      tWordCache First;
+      tWordCache First(&Spare);
       for (int I = 0; I < Count; ++I)
         First.Find(FoldWord(NameOf(I))).Entry = static_cast<std::uint32_t>(I);
     }
-    tWordCache Second;
+    tWordCache Second(&Spare);
     for (int I = 0; I < Count; ++I)
       ASSERT_EQ(Second.Lookup(FoldWord(NameOf(I))), nullptr) << Count << " " << NameOf(I);
     EXPECT_EQ(Second.Find(FoldWord(NameOf(5))).Entry, tKnownWord::NoEntry);

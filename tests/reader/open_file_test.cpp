@@ -120,7 +120,9 @@ TEST(OpenFile, AFileReadIntoAnEarlierTextsStorageHoldsOnlyItsOwnBytes) {
   const tTempDir Dir;
   const std::string Large = Dir.Write("large.pas", Pattern(70000));
   const std::string Small = Dir.Write("small.pas", "ab");
+  tTextSpare Spare;
   tProbe R;
+  R.UseTextSpare(&Spare);
   ASSERT_TRUE(R.OpenFile(Large));
   R.ReleaseText();
   ASSERT_TRUE(R.OpenFile(Small));

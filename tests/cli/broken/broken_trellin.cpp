@@ -14,8 +14,9 @@ void DropSemicolon(std::string& Text) {
     Text.erase(Semicolon, 1);
 }
 
-std::string Broken(std::string_view Source, const trellin::tRunOptions& Options) {
-  std::string Result = trellin::ReformatText(Source, Options);
+std::string Broken(std::string_view Source, const trellin::tRunOptions& Options,
+                   trellin::tRunSpares& Spares) {
+  std::string Result = trellin::ReformatText(Source, Options, &Spares);
   DropSemicolon(Result);
   return Result;
 }
@@ -34,13 +35,15 @@ void WriteAll(int Fd, std::string_view Text) {
 int main(int argc, char** argv) {
   trellin::tFormatter Formatter = trellin::StandardFormatter();
   Formatter.Text = Broken;
-  Formatter.Stream = [](std::string Source, const trellin::tRunOptions& Options, int Fd) {
-    WriteAll(Fd, Broken(Source, Options));
+  Formatter.Stream = [](std::string Source, const trellin::tRunOptions& Options, int Fd,
+                        trellin::tRunSpares& Spares) {
+    WriteAll(Fd, Broken(Source, Options, Spares));
   };
   // The file run breaks its result file once it is written, before anything
   // else looks at it.
   Formatter.File = [](const std::string& Name, const trellin::tRunOptions& Options,
-                      const trellin::tProgressFn& Progress, const trellin::tRunHooks& Hooks) {
+                      const trellin::tProgressFn& Progress, const trellin::tRunHooks& Hooks,
+                      trellin::tRunSpares& Spares) {
     trellin::tRunHooks Breaking = Hooks;
     Breaking.AtStep = [&Hooks](trellin::tRunStep Step, const trellin::tRunFiles& Files) {
       if (Step == trellin::tRunStep::ResultWritten) {
@@ -53,7 +56,7 @@ int main(int argc, char** argv) {
       if (Hooks.AtStep)
         Hooks.AtStep(Step, Files);
     };
-    trellin::ReformatFile(Name, Options, Progress, Breaking);
+    trellin::ReformatFile(Name, Options, Progress, Breaking, &Spares);
   };
   return trellin::RunCommandLine(argc, argv, Formatter);
 }

@@ -10,11 +10,11 @@ int main(int argc, char** argv) {
   tFormatter Stepped = StandardFormatter();
   if (const auto Plan = robust::DecodePlan(std::getenv(robust::StepPlanVariable)))
     Stepped.File = [Plan = *Plan](const std::string& Name, const tRunOptions& Options,
-                                  const tProgressFn&, const tRunHooks& Hooks) {
+                                  const tProgressFn&, const tRunHooks& Hooks, tRunSpares& Spares) {
       tRunHooks Planned = robust::PlanHooks(Plan);
       Planned.Notice = Hooks.Notice;
       Planned.CheckResult = Hooks.CheckResult;
-      ReformatFile(Name, Options, robust::PlanProgress(Plan), Planned);
+      ReformatFile(Name, Options, robust::PlanProgress(Plan), Planned, &Spares);
     };
   return RunCommandLine(argc, argv, Stepped);
 }
