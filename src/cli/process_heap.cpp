@@ -11,11 +11,17 @@
 #include <unistd.h>
 #endif
 
+// The sanitizers bring an allocator of their own.
+#if defined(__GLIBC__) && defined(M_TOP_PAD) && defined(MADV_HUGEPAGE) &&                          \
+    !defined(__SANITIZE_ADDRESS__)
+#define TRELLIN_OWN_HEAP_STEPS 1
+#endif
+
 namespace trellin {
 
 namespace {
 
-#if defined(__GLIBC__)
+#if defined(TRELLIN_OWN_HEAP_STEPS)
 constexpr std::uintptr_t HugePage = std::uintptr_t{2} << 20;
 /// How far the heap grows at a time: room for the run of a source of several
 /// megabytes. Only what is touched becomes resident.
@@ -35,9 +41,7 @@ std::uintptr_t HugePageAbove(std::uintptr_t A) {
 } // namespace
 
 void PrepareProcessHeap() {
-  // The sanitizers bring an allocator of their own.
-#if defined(__GLIBC__) && defined(M_TOP_PAD) && defined(MADV_HUGEPAGE) &&                          \
-    !defined(__SANITIZE_ADDRESS__)
+#if defined(TRELLIN_OWN_HEAP_STEPS)
   ::mallopt(M_TOP_PAD, HeapStep);
   // Where the heap's free room begins, and one allocation just larger than
   // that room: the heap takes its first step now, and the advice covers the
