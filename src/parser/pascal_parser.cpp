@@ -80,6 +80,21 @@ void oPParser::DoNewWord(std::string_view Text, std::uint64_t Lo, std::uint64_t 
 }
 
 void oPParser::DoNumber(std::string_view Text) {
+  std::uint32_t* const Slot = Tokens.Numbers().SlotOf(Text);
+  if (Slot == nullptr)
+    return DoNumberByKey(Text);
+  if (*Slot == tNumberEntries::NoEntry) {
+    DoNumberByKey(Text);
+    *Slot = Tokens.Last()->Entry;
+    return;
+  }
+  const tToken Number = MakeToken(tkLiteral, 0, *Slot);
+  if (!Tokens.TryAppend(Number))
+    return AppendSlowly(Number);
+  ReportReading();
+}
+
+void oPParser::DoNumberByKey(std::string_view Text) {
   const tFoldedWord Key = FoldName(Text);
   tKnownWord* Known = IsExactNumber(Text) ? nullptr : KnownWord(Key, Tokens);
   if (Known == nullptr)
