@@ -83,10 +83,11 @@ void oPParser::DoNumber(std::string_view Text) {
   std::uint32_t* const Slot = Tokens.Numbers().SlotOf(Text);
   if (Slot == nullptr)
     return DoNumberByKey(Text);
+  // The table sees each number first, so the word cache never holds one and
+  // stays small for the names: no other entry can have this key.
   if (*Slot == tNumberEntries::NoEntry) {
-    DoNumberByKey(Text);
-    *Slot = Tokens.Last()->Entry;
-    return;
+    Tokens.EndLiteral(); // a joined literal must be findable before this entry
+    *Slot = Tokens.Dict().Add(Text, FoldName(Text));
   }
   const tToken Number = MakeToken(tkLiteral, 0, *Slot);
   if (!Tokens.TryAppend(Number))
