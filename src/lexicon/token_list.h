@@ -11,6 +11,7 @@
 #include "lexicon/comment.h"
 #include "lexicon/dictionary.h"
 #include "lexicon/list_spare.h"
+#include "lexicon/number_entries.h"
 #include "lexicon/token.h"
 #include "lexicon/word_cache.h"
 #include "lexicon/word_tables.h"
@@ -129,6 +130,8 @@ public:
   /// The words and numbers of this list seen so far, bound to entries of its
   /// dictionary.
   tWordCache& Words() { return WordCache; }
+  /// The entries of the short decimal numbers of this list seen so far.
+  tNumberEntries& Numbers() { return NumberEntries; }
   /// A fresh comment record owned by the list (addresses stay valid).
   tComment* NewComment();
   /// Hangs Rec, the newest record of the pool, at the end of the ring of the
@@ -179,6 +182,7 @@ private:
   const tToken* AppendEnd = nullptr;
   tDictionary Dictionary;
   tWordCache WordCache;
+  tNumberEntries NumberEntries;
   std::deque<tComment> Comments;
   std::vector<tRingSlot> Rings;
   /// The slot of the last lookup: the next one is usually it or the next.

@@ -15,8 +15,6 @@ namespace {
 constexpr std::size_t InitialSlots = 1024;
 /// A source rarely has more distinct words; the table stays at 2 MB.
 constexpr std::size_t MostWords = std::size_t{1} << 15;
-/// The most slots the table grows to: half full of MostWords keys.
-constexpr std::size_t MostSlots = 2 * MostWords;
 /// The bits of the map of a full cache's keys (64 KB): one key in sixteen
 /// bits leaves a new key's bit clear about 94 times in 100.
 constexpr unsigned HeldBitsLog = 19;
@@ -39,11 +37,9 @@ tWordCache::tWordCache(tListSpare* Spare) : Spare(Spare) {
     Spare->WordSlots.TakeWhole(Slots);
     Spare->WordsTaken.TakeWhole(Taken);
   }
-  // Room for the largest table at once, of which only the slots in use are
-  // ever touched: the table then grows in place, as the words are found,
-  // and never holds an old and a new copy of itself.
-  Slots.reserve(MostSlots);
-  Taken.reserve(MostWords);
+  // The table grows as the words are found, with no room set aside for its
+  // largest size: such room would push the run's other storage apart, and a
+  // small run would then touch one more huge page of fresh memory.
   Widen(InitialSlots);
 }
 

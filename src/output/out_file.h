@@ -76,7 +76,9 @@ public:
 
   tLineEnd LineEnd = tLineEnd::CrLf;
 
-  static constexpr std::size_t BufferSize = 1 << 20;
+  /// Few write calls for a large result, yet small beside the huge page of
+  /// fresh memory that a small run's storage fits in.
+  static constexpr std::size_t BufferSize = 1 << 18;
 
 private:
   void Start();

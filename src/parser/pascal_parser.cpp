@@ -80,6 +80,22 @@ void oPParser::DoNewWord(std::string_view Text, std::uint64_t Lo, std::uint64_t 
 }
 
 void oPParser::DoNumber(std::string_view Text) {
+  std::uint32_t* const Slot = Tokens.Numbers().SlotOf(Text);
+  if (Slot == nullptr)
+    return DoNumberByKey(Text);
+  // The table sees each number first, so the word cache never holds one and
+  // stays small for the names: no other entry can have this key.
+  if (*Slot == tNumberEntries::NoEntry) {
+    Tokens.EndLiteral(); // a joined literal must be findable before this entry
+    *Slot = Tokens.Dict().Add(Text, FoldName(Text));
+  }
+  const tToken Number = MakeToken(tkLiteral, 0, *Slot);
+  if (!Tokens.TryAppend(Number))
+    return AppendSlowly(Number);
+  ReportReading();
+}
+
+void oPParser::DoNumberByKey(std::string_view Text) {
   const tFoldedWord Key = FoldName(Text);
   tKnownWord* Known = IsExactNumber(Text) ? nullptr : KnownWord(Key, Tokens);
   if (Known == nullptr)

@@ -134,6 +134,9 @@ private:
   void AppendSettledWord(tToken Token);
   [[gnu::noinline]] void DoNewWord(std::string_view Text, std::uint64_t Lo, std::uint64_t Hi,
                                    std::uint8_t Length);
+  /// DoNumber through the word cache: a number that the table of short
+  /// decimal numbers does not hold.
+  [[gnu::noinline]] void DoNumberByKey(std::string_view Text);
   /// DoNumber of a number whose key the word cache does not hold, or that
   /// has none.
   [[gnu::noinline]] void DoNewNumber(std::string_view Text, std::uint64_t Lo, std::uint64_t Hi,

@@ -20,6 +20,23 @@ TEST(PascalParser, TokensOfAProgram) {
   EXPECT_EQ(P->ErrorCode, 0);
 }
 
+// Short decimal numbers find their entry by value, the others by their key:
+// each text keeps one entry either way, a string joined onto a number leaves
+// that number's entry alone, and a leading zero or a seventh digit makes a
+// text of its own.
+TEST(PascalParser, EachNumberTextKeepsOneEntry) {
+  auto P = Parse("x 12 12'a' 12 012 1023 1024 999999 1000000 1024 999999 1000000 $1F $1f 012");
+  EXPECT_EQ(TokenTexts(*P), "x 12 12'a' 12 012 1023 1024 999999 1000000 1024 999999 1000000 "
+                            "$1F $1F 012");
+  const auto Entry = [&P](std::int32_t I) { return P->Tokens.ItemAt(I)->Entry; };
+  for (const auto& [First, Again] : {std::pair{2, 4}, {7, 10}, {8, 11}, {9, 12}, {13, 14}, {5, 15}})
+    EXPECT_EQ(Entry(First), Entry(Again)) << First << " and " << Again;
+  EXPECT_NE(Entry(2), Entry(3));
+  EXPECT_NE(Entry(2), Entry(5));
+  EXPECT_NE(Entry(6), Entry(7));
+  EXPECT_NE(Entry(8), Entry(9));
+}
+
 TEST(PascalParser, AsmBlockBecomesOneRecordBeforeItsEnd) {
   auto P = Parse("procedure P; assembler; asm mov ax,1 end;");
   EXPECT_EQ(TokenTexts(*P), "PROCEDURE P ; ASSEMBLER ; END ;");
