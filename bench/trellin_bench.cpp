@@ -16,6 +16,7 @@
 #include "app/reformat_run.h"
 #include "generators.h"
 #include "measure.h"
+#include "parser/run_spares.h"
 #include "targets.h"
 
 namespace fs = std::filesystem;
@@ -84,9 +85,12 @@ struct tWorkSet {
     }
     ::sync();
   }
+  /// One batch, as one worker of the command line runs it: each run leaves
+  /// its storage for the next.
   void Reformat() const {
+    trellin::tRunSpares Spares;
     for (const auto& Path : Paths)
-      trellin::ReformatFile(Path.string(), {});
+      trellin::ReformatFile(Path.string(), {}, {}, {}, &Spares);
   }
   /// Reading and writing the same bytes in the same process: the floor.
   void Copy() const {
