@@ -115,7 +115,7 @@ void ReformatFile(const std::string& Name, const tRunOptions& Options, const tPr
   if (Hooks.CheckResult) {
     if (!NameHoldsFile(Source, Read))
       RaiseChangedDuringRun();
-    Hooks.CheckResult({Source, Backup, Result.Name()});
+    Hooks.CheckResult(SourceFd.Fd, Result.ReadFd());
   }
   PutInPlace(Source, Read, Backup, Result, Step);
   KeepFreedMemory();

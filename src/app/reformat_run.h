@@ -51,9 +51,12 @@ struct tRunHooks {
   /// Called at every step; for tests, which change the files in between.
   std::function<void(tRunStep, const tRunFiles&)> AtStep;
   /// Called once the result is complete and closed, before any name
-  /// changes, while the source is still the file that was read; it throws
-  /// to refuse the result, and the run then ends with the source as it was.
-  std::function<void(const tRunFiles&)> CheckResult;
+  /// changes, while the source is still the file that was read, with the
+  /// run's own descriptors of the source and of the result (to be read
+  /// with pread, from their start): no name is opened again, so nothing put
+  /// under a name meanwhile is read. It throws to refuse the result, and the
+  /// run then ends with the source as it was.
+  std::function<void(int SourceFd, int ResultFd)> CheckResult;
 };
 
 /// Renames FileName to its backup name (erasing an older backup first) and

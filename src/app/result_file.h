@@ -28,6 +28,9 @@ public:
   /// The descriptor to write the result to, which the caller closes; the
   /// lock stays held through a descriptor of its own.
   int TakeFd();
+  /// A descriptor of the file that stays open until the object ends, to
+  /// read the result back with pread once it is written.
+  int ReadFd() const { return LockFd; }
   /// Gives the file the mode of Source and, where the process may, its
   /// owner and group: the last thing before it takes the source's name.
   void TakeAttributes(const struct stat& Source);

@@ -88,8 +88,8 @@ void RunInPlace(const tSourceItem& Item, const tJobSettings& S, const tProgressF
   Run.FollowLink = !Item.FromTree;
   tRunHooks Checked = Hooks;
   if (S.Verify)
-    Checked.CheckResult = [&Run](const tRunFiles& Files) {
-      if (std::string Refusal = VerifyFiles(Files.Source, Files.Result, Run); !Refusal.empty())
+    Checked.CheckResult = [&Run](int SourceFd, int ResultFd) {
+      if (std::string Refusal = VerifyResult(SourceFd, ResultFd, Run); !Refusal.empty())
         throw std::runtime_error(Refusal);
     };
   S.Formatter->File(Item.Path, Run, Progress, Checked, Spares);

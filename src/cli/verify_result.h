@@ -13,8 +13,4 @@ namespace trellin {
 /// Throws EInOutError.
 std::string VerifyResult(int SourceFd, int ResultFd, const tRunOptions& Options);
 
-/// VerifyResult of the files named Source and Result.
-std::string VerifyFiles(const std::string& Source, const std::string& Result,
-                        const tRunOptions& Options);
-
 } // namespace trellin
