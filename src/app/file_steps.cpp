@@ -90,15 +90,26 @@ std::string ReadOpenFile(int Fd, off_t KnownSize, tTextSpare* Spare) {
   }
 }
 
+namespace {
+
+/// Whether two stats are of the same file, unchanged: the same inode, size,
+/// modification and change time.
 bool SameFileUnchanged(const struct stat& A, const struct stat& B) {
   return A.st_dev == B.st_dev && A.st_ino == B.st_ino && A.st_size == B.st_size &&
          A.st_mtim.tv_sec == B.st_mtim.tv_sec && A.st_mtim.tv_nsec == B.st_mtim.tv_nsec &&
          A.st_ctim.tv_sec == B.st_ctim.tv_sec && A.st_ctim.tv_nsec == B.st_ctim.tv_nsec;
 }
 
+} // namespace
+
 bool NameHoldsFile(const std::string& Name, const struct stat& St) {
   struct stat Now;
   return ::lstat(Name.c_str(), &Now) == 0 && SameFileUnchanged(Now, St);
+}
+
+bool NameIsInode(const std::string& Name, dev_t Dev, ino_t Ino) {
+  struct stat Now;
+  return ::lstat(Name.c_str(), &Now) == 0 && Now.st_dev == Dev && Now.st_ino == Ino;
 }
 
 // POSIX rename would silently replace To: an older backup that could not be

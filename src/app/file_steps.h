@@ -28,11 +28,12 @@ std::string ReadFileText(const std::string& Name, tTextSpare* Spare = nullptr);
 /// one is given.
 std::string ReadOpenFile(int Fd, off_t KnownSize, tTextSpare* Spare = nullptr);
 
-/// Whether two stats are of the same file, unchanged: the same inode, size,
-/// modification and change time.
-bool SameFileUnchanged(const struct stat& A, const struct stat& B);
 /// Whether Name (not following a link) is the file of St, as it was.
 bool NameHoldsFile(const std::string& Name, const struct stat& St);
+/// Whether Name (not following a link) is the file Ino on Dev, whatever
+/// was done to it: a rename changes a file's change time, so only its
+/// identity counts.
+bool NameIsInode(const std::string& Name, dev_t Dev, ino_t Ino);
 
 /// Renames From to To, failing with EEXIST when To already exists.
 void RenameNoReplace(const std::string& From, const std::string& To);

@@ -9,17 +9,6 @@
 
 namespace trellin {
 
-namespace {
-
-/// Whether Name is the file of St; a rename changes the file's change time,
-/// so only its identity counts.
-bool NameIsFile(const std::string& Name, const struct stat& St) {
-  struct stat Now;
-  return ::lstat(Name.c_str(), &Now) == 0 && Now.st_dev == St.st_dev && Now.st_ino == St.st_ino;
-}
-
-} // namespace
-
 void RaiseChangedDuringRun() {
   throw EInOutError(EBUSY, "changed during the run");
 }
@@ -37,7 +26,7 @@ void PutInPlace(const std::string& SourceName, const struct stat& Source, const 
   EraseOlderBackup(Backup);
   Step(tRunStep::BackupErased);
   RenameNoReplace(SourceName, Backup);
-  if (!NameIsFile(Backup, Source)) {
+  if (!NameIsInode(Backup, Source.st_dev, Source.st_ino)) {
     try {
       RenameNoReplace(Backup, SourceName);
     } catch (const EInOutError&) {

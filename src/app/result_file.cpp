@@ -76,8 +76,7 @@ void tResultFile::TakeAttributes(const struct stat& Source) {
 }
 
 bool tResultFile::IsUnder(const std::string& Name) const {
-  struct stat St;
-  return ::lstat(Name.c_str(), &St) == 0 && St.st_dev == Dev && St.st_ino == Ino;
+  return NameIsInode(Name, Dev, Ino);
 }
 
 } // namespace trellin

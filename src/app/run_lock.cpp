@@ -116,8 +116,7 @@ tRunLock::tTry tRunLock::RemoveIfStale() {
     return tTry::Held;
   }
   struct stat Mine;
-  struct stat Named;
-  if (::fstat(Fd, &Mine) == 0 && ::lstat(LockName.c_str(), &Named) == 0 && SameInode(Mine, Named)) {
+  if (::fstat(Fd, &Mine) == 0 && NameIsInode(LockName, Mine.st_dev, Mine.st_ino)) {
     RemoveLeftResult(LockName, Mine);
     ::unlink(LockName.c_str());
   }
