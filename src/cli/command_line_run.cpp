@@ -129,8 +129,6 @@ private:
       WouldChange = true;
     } else if (R.Spilled) {
       WriteSpilled(N, *R.Spilled);
-    } else if (R.HasOutput) {
-      std::fwrite(R.Output.data(), 1, R.Output.size(), stdout);
     }
   }
 

@@ -54,7 +54,6 @@ void RunVerified(const tSourceItem& Item, const tJobSettings& S, std::string Sou
   } else if (S.Diff) {
     DiffToSpill(Item, S, Kept.ReadAll(), Made->ReadAll(), R);
   } else {
-    R.HasOutput = true;
     R.Spilled = std::move(Made);
   }
 }

@@ -18,17 +18,15 @@ struct tJobSettings {
   bool ToStdout = false;
   bool Verify = false;
   const tFormatter* Formatter = nullptr;
-  bool Diff = false; ///< a file that would change gives its diff as Output
+  bool Diff = false; ///< a file that would change gives its diff
   tDiffColors Colors;
 };
 
 struct tJobResult {
   std::string Error;        ///< why the input failed; empty when it did not
   bool WouldChange = false; ///< --check, --diff: reformatting changes the text
-  bool HasOutput = false;   ///< Output goes to standard output
-  std::string Output;       ///< the result; empty when streamed or spilled
-  /// What goes to standard output when it waits in a file instead of
-  /// Output: a verified result, or a diff.
+  /// What goes to standard output once the results before it are out: a
+  /// verified result, or a diff; none when the result was streamed.
   std::unique_ptr<tSpillFile> Spilled;
 };
 
