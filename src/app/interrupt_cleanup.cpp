@@ -20,11 +20,10 @@ struct tSlot {
 };
 
 /// A signal handler reaches no object of a run, and may not allocate: the
-/// names live here, in storage it can read as it stands. Two per run (the
-/// result and the lock) for more jobs than any machine runs at once.
-constexpr int SlotCount = 64;
+/// names live here, in storage it can read as it stands.
+constexpr int SlotCount = 2 * MaxGuardedRuns;
 /// Zero from the start, not set by code at start-up: a process then touches
-/// only the pages of the slots that it arms, not 64 pages of them.
+/// only the pages of the slots that it arms, not the 4 MB of all of them.
 constinit tSlot Slots[SlotCount];
 
 constexpr int Interrupts[] = {SIGINT, SIGTERM, SIGHUP};

@@ -6,6 +6,10 @@
 
 namespace trellin {
 
+/// How many runs at once the cleanup can guard: each arms two names, its
+/// result and its lock. A batch runs no more at once.
+inline constexpr unsigned MaxGuardedRuns = 512;
+
 /// While it lives, the file Path is removed should SIGINT, SIGTERM or SIGHUP
 /// end the process; the signal then ends it as it would have. A signal that
 /// the program handles or ignores itself is left as it is. SIGKILL cannot be

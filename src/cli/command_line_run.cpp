@@ -2,6 +2,7 @@
 // runs them on the job pool and prints what each one gave, in file order.
 #include "cli/command_line_run.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "app/interrupt_cleanup.h"
 #include "base/io_error.h"
 #include "cli/backup_chains.h"
 #include "cli/chain_order.h"
@@ -38,9 +40,10 @@ bool WritesStandardOutput(const tCliOptions& O, const std::vector<tSourceItem>& 
   return false;
 }
 
-/// The threads that a batch's steps may use at once.
+/// The threads that a batch's steps may use at once: no more runs than an
+/// interrupt can clean up after.
 unsigned ThreadsFor(const tCliOptions& O) {
-  return O.Jobs ? O.Jobs : std::thread::hardware_concurrency();
+  return std::min(O.Jobs ? O.Jobs : std::thread::hardware_concurrency(), MaxGuardedRuns);
 }
 
 /// The inputs of a call; in place, a file named twice is reformatted once.
