@@ -618,11 +618,21 @@ void oParser::ScanPairSymbol(char First) {
   const bool Joined = Joins(First, Ch);
   if (!Joined)
     GiveBack(Ch);
-  // "..." of a parameter list of C's kind; a third period that GetChar
-  // would have to deliver itself is not looked for.
-  const bool Ellipsis = Joined && First == '.' && PeekPlain() == '.';
-  if (Ellipsis)
-    GetChar();
+  // "..." of a parameter list of C's kind; where the block ends before a
+  // third period can be peeked at, it is fetched and given back.
+  bool Ellipsis = false;
+  if (Joined && First == '.') {
+    const int Third = PeekPlain();
+    Ellipsis = Third == '.';
+    if (Ellipsis) {
+      GetChar();
+    } else if (Third < 0) {
+      const char Fetched = GetChar();
+      Ellipsis = Fetched == '.';
+      if (!Ellipsis)
+        GiveBack(Fetched);
+    }
+  }
   const char Text[3] = {First, Ch, '.'};
   DoSymbol(std::string_view(Text, Ellipsis ? 3 : Joined ? 2 : 1));
 }

@@ -170,6 +170,8 @@ TEST(Scanner, LexemesAcrossABlockEndAreDeliveredWhole) {
   EXPECT_EQ(Lexemes(Blanks + "12.5;"), "N:12.5 | S:;");
   EXPECT_EQ(Lexemes(Blanks + "ab;"), "W:ab | S:;");
   EXPECT_EQ(Lexemes(Blanks + "x2"), "W:x2");
+  EXPECT_EQ(Lexemes(Blanks + "...;"), "S:... | S:;");
+  EXPECT_EQ(Lexemes(Blanks + "..x"), "S:.. | W:x");
 }
 
 // A class that does not listen to DoOtherChar lets the scanner raise the
