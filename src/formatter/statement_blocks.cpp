@@ -32,7 +32,10 @@ void oFormater::FormatBegin() {
   Blocks.BlockStack.Push(rwBegin);
 
   // A labelled BEGIN and the CASE's ELSE BEGIN owe no remark; the BEGIN of
-  // an IF's ELSE owes the remark IF, whatever blocks came before it.
+  // an IF's ELSE owes the remark IF, whatever blocks came before it. THEN
+  // and DO have pushed what theirs owes; any other BEGIN inside statements
+  // owes none, and says so, so that its END never takes the remark of the
+  // block around it.
   if (PeekSymbolIn(-1, CodeSet({syColon})))
     Blocks.CloseStack.Push(rwBegin);
   else if (PeekWordIn(-1, CodeSet({rwElse})))
@@ -40,6 +43,8 @@ void oFormater::FormatBegin() {
                                    Cursor.CurTok - 1 == Blocks.CaseElsePos
                                ? rwBegin
                                : rwIf);
+  else if (!PeekWordIn(-1, CodeSet({rwThen, rwDo})) && Blocks.BlockDepth > 1)
+    Blocks.CloseStack.Push(rwBegin);
 }
 
 // A directive among the token's comments may open a conditional region:
@@ -241,9 +246,9 @@ void oFormater::CloseLoopCaseBeforeWord() {
       break;
     WriteOwedRemark(rwBegin);
   }
-  // The last END is followed by the word, as a written END would be.
-  if (PeekWordIn(1, CodeSet({rwElse})))
-    Blocks.CloseStack.Pop();
+  // The last END is followed by the word, as a written END would be, and
+  // its remark is settled with it.
+  Blocks.CloseStack.Pop();
   WriteBlank();
 }
 
