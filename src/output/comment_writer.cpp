@@ -65,13 +65,6 @@ std::uint8_t tOutput::PlaceColumn(std::uint8_t S, std::uint8_t& Cur) {
   return S;
 }
 
-void tOutput::PutChar(char Ch) {
-  File.WriteChar(Ch);
-  if (Ch == '\n') {
-    ++OutLines;
-  }
-}
-
 void tOutput::PutNewLine() {
   File.WriteLn();
   ++OutLines;

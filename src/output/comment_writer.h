@@ -16,7 +16,6 @@ class tOutput {
 public:
   explicit tOutput(tLineEnd LineEnd) { File.LineEnd = LineEnd; }
 
-  void PutChar(char Ch);
   void PutNewLine();
   /// Writes Buf; Col follows it (0 after a carriage return or line feed).
   void PutChars(std::string_view Buf, std::uint8_t& Col);

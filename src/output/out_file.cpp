@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <unistd.h>
 #include <utility>
 
@@ -14,19 +13,6 @@ namespace trellin {
 
 tOutFile::~tOutFile() {
   CloseFd();
-}
-
-void tOutFile::Assign(std::string NewName) {
-  Name = std::move(NewName);
-}
-
-void tOutFile::Rewrite() {
-  Abandon();
-  Fd = ::open(Name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (Fd < 0) {
-    RaiseIoError(errno);
-  }
-  Start();
 }
 
 void tOutFile::Attach(int NewFd) {

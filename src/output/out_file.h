@@ -23,10 +23,6 @@ public:
   tOutFile(const tOutFile&) = delete;
   tOutFile& operator=(const tOutFile&) = delete;
 
-  /// Binds a file name; nothing is opened yet.
-  void Assign(std::string Name);
-  /// Creates (or replaces) the bound file for writing.
-  void Rewrite();
   /// Writes to Fd, a file the caller created, which Close and Abandon close.
   void Attach(int Fd);
   /// Collects the text in memory instead of a file (filter mode, tests);
@@ -48,13 +44,6 @@ public:
       WriteAny(S);
     }
   }
-  void WriteChar(char Ch) {
-    if (LineEnd == tLineEnd::Lf || HeldBlanks > 0 || Used >= Limit) {
-      Write(std::string_view(&Ch, 1));
-    } else {
-      Buffer[Used++] = Ch;
-    }
-  }
   /// Blanks that end the text so far and are only written if something
   /// other than a line end comes next: no line ends in a blank.
   void HoldBlanks(std::size_t Count) { HeldBlanks = Count; }
@@ -69,7 +58,6 @@ public:
   /// After Close: whether the text since RewriteToCompare was Expected.
   bool Matched() const { return !Differs && Compared == Against.size(); }
 
-  const std::string& FileName() const { return Name; }
   /// Whether bytes have gone to the file since it was opened: after that, a
   /// failure leaves a reader of the file with part of a result.
   bool HasSent() const { return Sent; }
@@ -90,7 +78,6 @@ private:
   void Flush();
   void CloseFd();
 
-  std::string Name;
   int Fd = -1;
   bool ToMemory = false;
   bool Comparing = false;

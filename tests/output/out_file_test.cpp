@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "base/io_error.h"
@@ -31,8 +32,6 @@ std::string WriteToMemory(const std::vector<std::string>& Writes, tLineEnd LineE
   for (const std::string& W : Writes) {
     if (W == "<ln>") {
       Out.WriteLn();
-    } else if (W.size() == 1) {
-      Out.WriteChar(W[0]);
     } else {
       Out.Write(W);
     }
@@ -87,6 +86,13 @@ TEST(OutFileTest, ComparingFindsEveryDifferenceAcrossBufferBoundaries) {
   }
 }
 
+/// The file Path, created empty for writing, as a run creates its result.
+int CreatedFile(const fs::path& Path) {
+  const int Fd = ::open(Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  EXPECT_GE(Fd, 0) << Path;
+  return Fd;
+}
+
 class OutFileOnDisk : public testing::Test {
 protected:
   testing_support::tTempDir Temp;
@@ -100,8 +106,7 @@ TEST_F(OutFileOnDisk, FileAndMemoryGetTheSameBytesAcrossBufferBoundaries) {
   }
   tOutFile File;
   File.LineEnd = tLineEnd::Lf;
-  File.Assign((Dir / "r.pas").string());
-  File.Rewrite();
+  File.Attach(CreatedFile(Dir / "r.pas"));
   tOutFile Memory;
   Memory.LineEnd = tLineEnd::Lf;
   Memory.RewriteToMemory();
@@ -116,16 +121,6 @@ TEST_F(OutFileOnDisk, FileAndMemoryGetTheSameBytesAcrossBufferBoundaries) {
   EXPECT_EQ(Got.size(), Text.size() - std::count(Text.begin(), Text.end(), '\r'));
 }
 
-TEST_F(OutFileOnDisk, RewriteReplacesAnExistingFile) {
-  std::ofstream(Dir / "r.pas") << "old text that is longer";
-  tOutFile File;
-  File.Assign((Dir / "r.pas").string());
-  File.Rewrite();
-  File.Write("new");
-  File.Close();
-  EXPECT_EQ(ReadFileBytes(Dir / "r.pas"), "new");
-}
-
 /// Runs Step and gives the message and errno of the EInOutError it raises.
 template <typename F> std::pair<std::string, int> IoFailure(F Step) {
   try {
@@ -136,14 +131,7 @@ template <typename F> std::pair<std::string, int> IoFailure(F Step) {
   return {"no error", 0};
 }
 
-TEST_F(OutFileOnDisk, FailuresRaiseTheOsError) {
-  tOutFile File;
-  File.Assign((Dir / "missing" / "r.pas").string());
-  EXPECT_EQ(IoFailure([&] { File.Rewrite(); }).second, ENOENT);
-
-  File.Assign(Dir.string());
-  EXPECT_EQ(IoFailure([&] { File.Rewrite(); }).second, EISDIR);
-
+TEST(OutFileTest, WritingToNoOpenFileRaisesTheOsError) {
   tOutFile Closed;
   EXPECT_EQ(IoFailure([&] { Closed.Write("x"); }).second, EBADF);
   EXPECT_EQ(IoFailure([&] { Closed.Close(); }).second, EBADF);
@@ -151,13 +139,12 @@ TEST_F(OutFileOnDisk, FailuresRaiseTheOsError) {
 
 TEST(OutFileTest, AFullDiskFailsTheWriteAndAbandonThenSucceeds) {
   tOutFile File;
-  File.Assign("/dev/full");
-  File.Rewrite();
+  File.Attach(CreatedFile("/dev/full"));
   File.Write("some text");
   EXPECT_EQ(IoFailure([&] { File.Close(); }), std::make_pair(std::string("Disk full"), ENOSPC));
   File.Abandon();
 
-  File.Rewrite();
+  File.Attach(CreatedFile("/dev/full"));
   EXPECT_EQ(IoFailure([&] { File.Write(std::string(tOutFile::BufferSize + 1, 'x')); }).second,
             ENOSPC);
   File.Abandon();
