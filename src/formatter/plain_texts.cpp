@@ -58,8 +58,10 @@ const std::array<tPlainText, 256 * CodedKinds> CodedPlainTexts = [] {
 void tPlainTexts::Learn(std::uint32_t Entry, std::string_view Text) {
   // Names and literals are never spaced, nor parentheses. A stray run is
   // handed back: whether it touched its neighbours is its token's, not
-  // its text's.
-  Entries[Entry] = IsStrayRun(Text) ? Record({}, 0, 0) : Record(Text, ConstWrapColumn, 0);
+  // its text's. So is a string: after a control character (^M#10) it is
+  // part of one string with it, which its neighbours tell.
+  const bool HandedBack = IsStrayRun(Text) || Text.starts_with('#') || Text.starts_with('\'');
+  Entries[Entry] = HandedBack ? Record({}, 0, 0) : Record(Text, ConstWrapColumn, 0);
 }
 
 } // namespace trellin
