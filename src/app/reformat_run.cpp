@@ -2,7 +2,6 @@
 #include "app/reformat_run.h"
 
 #include <cerrno>
-#include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -167,7 +166,7 @@ void ReformatTakenTextTo(std::string Source, const tRunOptions& Options, int Fd,
     if (!Output.File.HasSent()) {
       throw;
     }
-    throw std::runtime_error(FailureMessage(E) + std::string(PartWrittenNote));
+    throw EPartlyWritten(FailureMessage(E));
   }
 }
 
