@@ -385,6 +385,10 @@ private:
   /// ";", and with EndLine ends the line; returns what it closed, as
   /// WriteOwedRemark does.
   std::uint8_t WriteInsertedLoopEnd(bool EndLine = true);
+  /// Closes the loop blocks inserted on top of BlockStack with their ENDs,
+  /// each ending its line but, without EndLast, the last; returns what the
+  /// last one closed (BEGIN when there is none).
+  std::uint8_t CloseInsertedLoops(bool EndLast = true);
   /// Writes the word END of a loop block inserted around a CASE.
   void WriteLoopEnd();
   /// Writes the remark that the END of a block Code owes; returns the word
