@@ -510,9 +510,10 @@ private:
   bool IsClassFieldName(const tToken& T) const;
   /// Pads a field's colon to the widest colon of the body so far.
   void AlignColon(tClassBody& Body, bool Once);
-  /// Writes a field of a class body; false when the token list ends in it.
-  bool WriteClassField(tClassBody& Body);
-  /// Writes a field's names and its ":"; false when the token list ends.
+  /// Writes a field of a class body.
+  void WriteClassField(tClassBody& Body);
+  /// Writes a field's names and its ":"; false when no type follows them:
+  /// the token list ends, or an END comes after the names.
   bool WriteClassFieldNames(tClassBody& Body);
   /// Writes a field's type, handing a record type to the field-list rule.
   void WriteClassFieldType(tClassBody& Body);
