@@ -2,7 +2,6 @@
 #include "app/reformat_run.h"
 
 #include <cerrno>
-#include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,7 +10,6 @@
 #include "app/put_in_place.h"
 #include "app/result_file.h"
 #include "app/run_lock.h"
-#include "app/shown_name.h"
 #include "base/io_error.h"
 #include "base/text_helpers.h"
 #include "formatter/oformater.h"
@@ -95,7 +93,7 @@ void ReformatFile(const std::string& Name, const tRunOptions& Options, const tPr
   const std::string Backup = ChangeExt(Source, "BAK");
   RefuseOwnBackup(Source, Backup);
   tResultFile Result(Source);
-  const tRunLock Lock(Backup, Result, {Options.LockTimeout, Hooks.Notice, ShownName(Name)});
+  const tRunLock Lock(Backup, Result, {Options.LockTimeout, Hooks.Notice, ShownText(Name)});
   const auto Step = [&](tRunStep S) {
     if (Hooks.AtStep) {
       Hooks.AtStep(S, {Source, Backup, Result.Name()});
@@ -167,7 +165,7 @@ void ReformatTakenTextTo(std::string Source, const tRunOptions& Options, int Fd,
     if (!Output.File.HasSent()) {
       throw;
     }
-    throw std::runtime_error(FailureMessage(E) + std::string(PartWrittenNote));
+    throw EPartlyWritten(FailureMessage(E));
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -90,13 +91,16 @@ std::string ReformatText(std::string_view Source, const tRunOptions& Options,
 std::string ReformatTakenText(std::string Source, const tRunOptions& Options,
                               tRunSpares* Spares = nullptr);
 
-/// What ReformatTakenTextTo adds to the message of a failure after its
-/// first block went out.
-inline constexpr std::string_view PartWrittenNote = ", after part of the result was written";
+/// A failure of ReformatTakenTextTo after its first block went out: the
+/// descriptor holds the start of the result. Its message is the cause's.
+class EPartlyWritten : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
 
 /// ReformatTakenText with the result written to the open descriptor Fd
 /// (left open) in the blocks of the file run as it is made, never held
-/// whole. A failure after the first block went out says so in its message.
+/// whole. A failure after the first block went out is EPartlyWritten.
 void ReformatTakenTextTo(std::string Source, const tRunOptions& Options, int Fd,
                          tRunSpares* Spares = nullptr);
 

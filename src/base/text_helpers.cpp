@@ -9,6 +9,25 @@ bool EndsDirectory(char Ch) {
   return Ch == '/' || Ch == '\\' || Ch == ':';
 }
 
+void AppendEscape(std::string& Out, unsigned char Ch) {
+  switch (Ch) {
+  case '\n':
+    Out += "\\n";
+    return;
+  case '\t':
+    Out += "\\t";
+    return;
+  case '\r':
+    Out += "\\r";
+    return;
+  default:
+    constexpr char Hex[] = "0123456789ABCDEF";
+    Out += "\\x";
+    Out += Hex[Ch >> 4];
+    Out += Hex[Ch & 15];
+  }
+}
+
 } // namespace
 
 std::string ChangeExt(std::string_view Name, std::string_view Ext) {
@@ -53,6 +72,20 @@ std::string PadStr(std::string_view S, std::uint8_t Width) {
   std::string Padded(S.substr(0, Width));
   Padded.resize(Width, ' ');
   return Padded;
+}
+
+std::string ShownText(std::string_view S) {
+  std::string Out;
+  Out.reserve(S.size());
+  for (const char Ch : S) {
+    const auto Byte = static_cast<unsigned char>(Ch);
+    if (Byte < 32 || Byte == 127) {
+      AppendEscape(Out, Byte);
+    } else {
+      Out += Ch;
+    }
+  }
+  return Out;
 }
 
 } // namespace trellin

@@ -24,5 +24,9 @@ std::string UpStr(std::string_view S);
 std::string Replicate(char Ch, std::uint8_t N);
 /// S padded with blanks to Width, or cut to Width when it is longer.
 std::string PadStr(std::string_view S, std::uint8_t Width);
+/// S with its control characters escaped (\n, \t, \r, \xHH), so that a
+/// file name or a token's text never breaks a message or a list of names
+/// into two lines.
+std::string ShownText(std::string_view S);
 
 } // namespace trellin

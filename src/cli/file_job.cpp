@@ -16,6 +16,10 @@ namespace trellin {
 
 namespace {
 
+/// What the message of a failure adds when the output holds part of the
+/// result, so that the user knows the text shown is cut short.
+constexpr std::string_view PartWrittenNote = ", after part of the result was written";
+
 /// The diff of a file that would change, which waits in a file for its turn
 /// to be written.
 void DiffToSpill(const tSourceItem& Item, const tJobSettings& S, std::string Before,
@@ -37,15 +41,9 @@ void RunVerified(const tSourceItem& Item, const tJobSettings& S, std::string Sou
   tSpillFile Kept;
   Kept.Write(Source);
   auto Made = std::make_unique<tSpillFile>();
-  try {
-    S.Formatter->Stream(std::move(Source), S.Run, Made->Fd(), Spares);
-  } catch (const std::exception& E) {
-    // What was written went to the waiting file: the output has nothing.
-    std::string Message = FailureMessage(E);
-    if (Message.ends_with(PartWrittenNote))
-      Message.resize(Message.size() - PartWrittenNote.size());
-    throw std::runtime_error(Message);
-  }
+  // A failure here leaves its part of the result in the waiting file, not
+  // in the output: its message tells of no part written.
+  S.Formatter->Stream(std::move(Source), S.Run, Made->Fd(), Spares);
   R.Error = VerifyResult(Kept.Fd(), Made->Fd(), S.Run);
   if (!R.Error.empty())
     return;
@@ -67,7 +65,11 @@ void RunInMemory(const tSourceItem& Item, const tJobSettings& S, tRunSpares& Spa
     return RunVerified(Item, S, std::move(Source), Spares, R);
   if (StreamsResult(Item, S)) {
     std::fflush(stdout); // what an earlier result left in the stream's buffer goes first
-    S.Formatter->Stream(std::move(Source), S.Run, STDOUT_FILENO, Spares);
+    try {
+      S.Formatter->Stream(std::move(Source), S.Run, STDOUT_FILENO, Spares);
+    } catch (const EPartlyWritten& E) {
+      R.Error = FailureMessage(E).append(PartWrittenNote);
+    }
     return;
   }
   if (S.Check) {

@@ -11,7 +11,6 @@
 #include <sys/stat.h>
 #include <thread>
 
-#include "app/shown_name.h"
 #include "base/io_error.h"
 #include "base/text_helpers.h"
 
@@ -165,7 +164,7 @@ std::vector<tSourceItem> CollectSources(const std::vector<std::string>& Paths, b
 }
 
 std::string DisplayName(const tSourceItem& Item) {
-  return Item.IsStdin ? "<stdin>" : ShownName(Item.Path);
+  return Item.IsStdin ? "<stdin>" : ShownText(Item.Path);
 }
 
 } // namespace trellin

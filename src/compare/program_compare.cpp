@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "base/text_helpers.h"
 #include "compare/token_stream.h"
 #include "lexicon/ascii_fold.h"
 
@@ -162,29 +163,12 @@ std::size_t FirstDifference(std::string_view A, std::string_view B) {
   return static_cast<std::size_t>(X - A.begin());
 }
 
-/// How one character of a token shows in a message: line ends as \r and \n,
-/// other control characters as \xNN.
-void AppendShown(std::string& Out, char C) {
-  static constexpr char Hex[] = "0123456789ABCDEF";
-  const auto U = static_cast<unsigned char>(C);
-  if (C == '\r')
-    Out += "\\r";
-  else if (C == '\n')
-    Out += "\\n";
-  else if (U < 32 || U == 127)
-    Out.append("\\x").append(1, Hex[U >> 4]).append(1, Hex[U & 15]);
-  else
-    Out += C;
-}
-
 /// Up to 40 characters of a token's text from From on, so a long string
 /// constant shows the place where it differs.
 std::string Excerpt(std::string_view Text, std::size_t From) {
   constexpr std::size_t Longest = 40;
-  std::string Out = From > 0 ? "..." : "";
-  for (std::size_t I = From; I < Text.size() && I < From + Longest; ++I)
-    AppendShown(Out, Text[I]);
-  return Text.size() > From + Longest ? Out + "..." : Out;
+  const std::string Shown = ShownText(Text.substr(std::min(From, Text.size()), Longest));
+  return (From > 0 ? "..." : "") + Shown + (Text.size() > From + Longest ? "..." : "");
 }
 
 std::string DescribeSide(const char* Side, const std::string& Text, std::size_t From,

@@ -11,28 +11,17 @@ constexpr std::uint16_t IdentOrLiteral = (1u << tkIdentifier) | (1u << tkLiteral
 } // namespace
 
 void oFormater::FormatAll() {
+  // Every group of the state starts afresh; the line keeps the storage it
+  // has grown.
+  Cursor = {};
   Cursor.FirstTok = Tokens.First();
   Cursor.TokCount = static_cast<std::uint32_t>(Tokens.Count());
   Cursor.CurTok = Cursor.TokCount > 0 ? 1 : 0;
-  Cursor.Unload();
-  Cursor.RepeatToken = false;
-
+  Line = {.LineText = std::move(Line.LineText)};
   Line.LineText.clear();
   Line.LineText.WriteTo(&Output.File);
-  Line.Column = Line.HangDepth = Line.PrevKind = 0;
-  Line.EndWith(0);
-  Line.BlankLineDone = false;
-  Line.LineCount = 0;
-
-  Blocks.ClearStacks();
-  Blocks.BlockDepth = Blocks.CaseDepth = Blocks.RepeatDepth = 0;
-  Blocks.WordCode = Blocks.LoopWord = 0;
-  Blocks.InIf = Blocks.InlinePending = false;
-  Blocks.CaseElsePos = 0;
-
-  Scope.Section = Scope.DeclLevel = Scope.UnitPart = 0;
-  Scope.Names.Done();
-
+  Blocks = {};
+  Scope = {};
   PlainTexts.clear();
 
   while (Cursor.CurTok != 0) {

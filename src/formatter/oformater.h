@@ -385,6 +385,10 @@ private:
   /// ";", and with EndLine ends the line; returns what it closed, as
   /// WriteOwedRemark does.
   std::uint8_t WriteInsertedLoopEnd(bool EndLine = true);
+  /// Closes the loop blocks inserted on top of BlockStack with their ENDs,
+  /// each ending its line but, without EndLast, the last; returns what the
+  /// last one closed (BEGIN when there is none).
+  std::uint8_t CloseInsertedLoops(bool EndLast = true);
   /// Writes the word END of a loop block inserted around a CASE.
   void WriteLoopEnd();
   /// Writes the remark that the END of a block Code owes; returns the word
@@ -506,9 +510,10 @@ private:
   bool IsClassFieldName(const tToken& T) const;
   /// Pads a field's colon to the widest colon of the body so far.
   void AlignColon(tClassBody& Body, bool Once);
-  /// Writes a field of a class body; false when the token list ends in it.
-  bool WriteClassField(tClassBody& Body);
-  /// Writes a field's names and its ":"; false when the token list ends.
+  /// Writes a field of a class body.
+  void WriteClassField(tClassBody& Body);
+  /// Writes a field's names and its ":"; false when no type follows them:
+  /// the token list ends, or an END comes after the names.
   bool WriteClassFieldNames(tClassBody& Body);
   /// Writes a field's type, handing a record type to the field-list rule.
   void WriteClassFieldType(tClassBody& Body);

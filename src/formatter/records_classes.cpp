@@ -275,29 +275,31 @@ void oFormater::AlignColon(tClassBody& Body, bool Once) {
   }
 }
 
-bool oFormater::WriteClassField(tClassBody& Body) {
+void oFormater::WriteClassField(tClassBody& Body) {
   Body.FieldLast = true;
-  if (!WriteClassFieldNames(Body))
-    return false;
-  WriteClassFieldType(Body);
-  return true;
+  if (WriteClassFieldNames(Body))
+    WriteClassFieldType(Body);
 }
 
 bool oFormater::WriteClassFieldNames(tClassBody& Body) {
   WriteText(MemberIndent);
   EmitToken();
-  if (!PeekSymbolIn(1, CodeSet({syComma}))) {
-    AlignColon(Body, false);
-    CopyUntilSymbol(syColon);
-    return true;
-  }
-  do {
+  const bool Several = PeekSymbolIn(1, CodeSet({syComma}));
+  while (PeekSymbolIn(1, CodeSet({syComma}))) {
     if (!WriteCommaAndLoadNextName())
       return false;
     WriteText(MemberIndent);
     EmitToken();
-  } while (PeekSymbolIn(1, CodeSet({syComma})));
-  AlignColon(Body, true);
+  }
+  // Names that an END follows (invalid input) have no type: the END is the
+  // type's own, and stays a word.
+  if (PeekWordIn(1, CodeSet({rwEnd})))
+    return false;
+  AlignColon(Body, Several);
+  if (!Several) {
+    CopyUntilSymbol(syColon);
+    return true;
+  }
   // The token after the last name takes the colon's place, whatever it is.
   if (!NextToken())
     return false;
@@ -426,8 +428,7 @@ void oFormater::FormatClassType(std::uint8_t Word) {
     LoadToken();
     const tToken* T = Cur();
     if (IsClassFieldName(*T)) {
-      if (!WriteClassField(Body))
-        return;
+      WriteClassField(Body);
     } else if (T->IsDirectiveIn(VisibilityWords)) {
       WriteVisibilityWord();
     } else if (T->Kind == tkReserved) {

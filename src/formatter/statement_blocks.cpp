@@ -179,11 +179,11 @@ void oFormater::CloseBlock() {
       DecClamp(Blocks.CaseDepth);
       break;
     case rwDo:
+      // The loop block just taken, and those inserted below it.
       EndLineIfAny();
-      while (Code == rwDo) {
-        WriteInsertedLoopEnd();
-        Code = Blocks.BlockStack.Pop();
-      }
+      WriteInsertedLoopEnd();
+      CloseInsertedLoops();
+      Code = Blocks.BlockStack.Pop();
       Again = true;
       break;
     case rwElse:
@@ -220,6 +220,15 @@ std::uint8_t oFormater::WriteInsertedLoopEnd(bool EndLine) {
     WriteText(" {<end>}");
   if (EndLine)
     NewLine();
+  return Closed;
+}
+
+std::uint8_t oFormater::CloseInsertedLoops(bool EndLast) {
+  std::uint8_t Closed = rwBegin;
+  while (Blocks.BlockStack.Top() == rwDo) {
+    Blocks.BlockStack.Pop();
+    Closed = WriteInsertedLoopEnd(EndLast || Blocks.BlockStack.Top() == rwDo);
+  }
   return Closed;
 }
 
@@ -324,13 +333,8 @@ void oFormater::CloseStatement(std::uint8_t Code) {
     } else {
       CopySemicolonAndEndLine();
     }
-    std::uint8_t Closed = rwBegin;
-    while (Blocks.BlockStack.Top() == rwDo) {
-      Blocks.BlockStack.Pop();
-      // The directive then hangs on the last END's ";", as a later run reads it.
-      const bool HoldsDirective = EndsFirst && Blocks.BlockStack.Top() != rwDo;
-      Closed = WriteInsertedLoopEnd(!HoldsDirective);
-    }
+    // The directive then hangs on the last END's ";", as a later run reads it.
+    const std::uint8_t Closed = CloseInsertedLoops(!EndsFirst);
     if (EndsFirst) {
       EmitComments();
       NewLine();

@@ -45,8 +45,9 @@ public:
     }
   }
   /// Blanks that end the text so far and are only written if something
-  /// other than a line end comes next: no line ends in a blank.
-  void HoldBlanks(std::size_t Count) { HeldBlanks = Count; }
+  /// other than a line end comes next: no line ends in a blank. Blanks held
+  /// again before anything is written follow those held already.
+  void HoldBlanks(std::size_t Count) { HeldBlanks += Count; }
   /// Ends the line with the chosen line end (CR LF unless told otherwise).
   void WriteLn() { Write("\r\n"); }
   /// Writes what is buffered and closes the file.

@@ -25,8 +25,9 @@ std::string LargeProgram() {
 }
 
 struct tPiped {
-  std::string Read;  ///< what the reader took
-  std::string Error; ///< the run's failure; empty when it succeeded
+  std::string Read;           ///< what the reader took
+  std::string Error;          ///< the run's failure; empty when it succeeded
+  bool PartlyWritten = false; ///< the failure came after a block went out
 };
 
 /// Streams the result of Source into a pipe whose reader takes the first
@@ -52,6 +53,9 @@ tPiped StreamIntoPipe(const std::string& Source, const tRunOptions& Options, std
   });
   try {
     ReformatTakenTextTo(Source, Options, Pipe[1]);
+  } catch (const EPartlyWritten& E) {
+    R.Error = E.what();
+    R.PartlyWritten = true;
   } catch (const std::exception& E) {
     R.Error = E.what();
   }
@@ -72,9 +76,12 @@ TEST(StreamedResultTest, GivesTheBytesOfTheMemoryRunWithEitherLineEnd) {
 
 TEST(StreamedResultTest, AFailureSaysWhetherPartOfTheResultWasWritten) {
   const std::string Source = LargeProgram();
-  EXPECT_EQ(StreamIntoPipe(Source, {}, 0).Error, IoErrorMessage(EPIPE));
+  const tPiped None = StreamIntoPipe(Source, {}, 0);
+  EXPECT_EQ(None.Error, IoErrorMessage(EPIPE));
+  EXPECT_FALSE(None.PartlyWritten);
   const tPiped Cut = StreamIntoPipe(Source, {}, tOutFile::BufferSize);
-  EXPECT_EQ(Cut.Error, IoErrorMessage(EPIPE) + ", after part of the result was written");
+  EXPECT_EQ(Cut.Error, IoErrorMessage(EPIPE));
+  EXPECT_TRUE(Cut.PartlyWritten);
   EXPECT_EQ(Cut.Read, ReformatText(Source, {}).substr(0, tOutFile::BufferSize));
 }
 

@@ -71,5 +71,17 @@ TEST(Replicate, GivesNCopies) {
   EXPECT_EQ(Replicate('-', 3), "---");
 }
 
+TEST(ShownText, EscapesControlCharactersOnly) {
+  using namespace std::string_literals;
+  const std::pair<std::string, std::string> Cases[] = {
+      {"plain name.pas", "plain name.pas"},
+      {"a\tb\r\n", "a\\tb\\r\\n"},
+      {"\x01\x1F\x7F"s + '\0', "\\x01\\x1F\\x7F\\x00"},
+      {"\xC3\xA9\x80", "\xC3\xA9\x80"}, // bytes above 127 are no controls
+  };
+  for (const auto& [Text, Shown] : Cases)
+    EXPECT_EQ(ShownText(Text), Shown) << Text;
+}
+
 } // namespace
 } // namespace trellin

@@ -37,6 +37,32 @@ TEST(TrellinModes, FilterModeTouchesNoFile) {
   EXPECT_EQ(Tree.Snapshot(), Before);
 }
 
+// An output that fills cuts the streamed result short, and the message says
+// whether part of it was written: nothing fits on /dev/full, a kilobyte
+// under a file size limit (whose signal the shell ignores for trellin).
+TEST(TrellinModes, AFullOutputSaysWhetherPartOfTheResultWasWritten) {
+  const tTempTree Tree;
+  std::string Source = "program p; begin\n";
+  while (Source.size() < (std::size_t{1} << 20))
+    Source += "x := 1;\n";
+  Tree.Write("big.pas", Source + "end.\n");
+  struct tCase {
+    const char* Setup;
+    const char* Output;
+    const char* Cause;
+  };
+  const tCase Cases[] = {
+      {"", "/dev/full", "Disk full"},
+      {"trap '' XFSZ; ulimit -f 1; ", "out.pas", "Disk full, after part of the result was written"},
+  };
+  for (const auto& [Setup, Output, Cause] : Cases) {
+    const std::string Script = std::string(Setup) + "exec \"$0\" --stdout big.pas >" + Output;
+    const tRunResult R = RunProgram("/bin/sh", {"-c", Script, TRELLIN_EXE}, Tree.Root());
+    EXPECT_EQ(R.Status, 2) << Script;
+    EXPECT_EQ(R.Err, "trellin: big.pas: " + std::string(Cause) + "\n") << Script;
+  }
+}
+
 TEST(TrellinModes, NoDelphiSwitchesTheSyntaxOptionOff) {
   // CLASS is a reserved word only in Delphi syntax.
   const std::string Source = "program p; var class: integer; begin class := 1 end.\r\n";

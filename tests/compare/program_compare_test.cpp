@@ -114,6 +114,9 @@ TEST(ProgramCompare, DescribesBothSides) {
   EXPECT_EQ(
       DescribeDifference(ComparePrograms("s := '" + Long + "X';", "s := '" + Long + "Y';", true)),
       "the source has '...aaaaaaaaaaX'' at line 1, the result has '...aaaaaaaaaaY'' at line 1");
+  // A control character in a token is escaped: the message stays one line.
+  EXPECT_EQ(DescribeDifference(ComparePrograms("s := 'a\tb';", "s := 'a\x01z';", true)),
+            "the source has ''a\\tb'' at line 1, the result has ''a\\x01z'' at line 1");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "output/out_file.h"
 
@@ -98,6 +99,36 @@ TEST(LineText, LongLineGoesToTheFileInPiecesAndKeepsItsHead) {
     Line.Flush();
     File.Close();
     EXPECT_EQ(File.TakeText(), Expected) << "blank head " << BlankHead;
+  }
+}
+
+// The blanks that end a flushed line wait in the file: they go out before
+// text and not before a line end, and blanks held again with nothing
+// written between (a line of blanks flushed twice) add up.
+TEST(LineText, BlanksHeldByTheFileGoOutOnlyBeforeText) {
+  struct {
+    std::vector<std::string> Held; ///< texts each flushed holding its blanks
+    const char* Next;              ///< what is written after them
+    const char* Expected;
+  } Cases[] = {
+      {{"a  "}, "b", "a  b"},
+      {{"a  "}, "\r\n", "a\r\n"},
+      {{"a  ", "   "}, "b", "a     b"},
+      {{"a  ", "   "}, "\r\n", "a\r\n"},
+  };
+  for (const auto& C : Cases) {
+    tOutFile File;
+    File.RewriteToMemory();
+    tLineText Line;
+    Line.WriteTo(&File);
+    for (const std::string& Text : C.Held) {
+      Line.Append(Text);
+      Line.FlushHoldingBlanks();
+    }
+    Line.Append(C.Next);
+    Line.Flush();
+    File.Close();
+    EXPECT_EQ(File.TakeText(), C.Expected) << C.Held.size() << " holds, then " << C.Next;
   }
 }
 
