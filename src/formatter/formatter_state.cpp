@@ -3,6 +3,7 @@
 #include "formatter/oformater.h"
 
 #include "formatter/tab_stops.h"
+#include "lexicon/word_tables.h"
 #include "output/comment_writer.h"
 #include <algorithm>
 
@@ -22,6 +23,19 @@ constexpr std::string_view BlankRun =
     "                                                                                "
     "               ";
 static_assert(BlankRun.size() == 255);
+
+/// Whether a later run drops the remark {Inner}, written after END, as one
+/// it wrote itself: one that holds a closing word, or one word that is no
+/// other reserved word. Any other it keeps as its author's and writes its
+/// own beside it, one more on each run; such a remark (a module named by a
+/// reserved word or by a string with blanks, in text that is no program)
+/// is left out, so that one run is enough.
+bool ReadsBackAsRemark(std::string_view Inner) {
+  std::uint8_t Code = 0;
+  if (FindReserved(Inner, Code))
+    return IsEndRemarkWord(Code);
+  return Inner.find_first_of(" \r\n") == std::string_view::npos;
+}
 
 } // namespace
 
@@ -113,14 +127,14 @@ void oFormater::AlignToTab(unsigned Extra) {
 }
 
 void oFormater::WriteRemark(std::string_view Text) {
-  WriteText(" {");
   // A "}" in the name (a module named by a string) would close the remark
   // early and turn the rest of it into program text.
-  for (std::size_t From = 0; From < Text.size();) {
-    const std::size_t Brace = std::min(Text.find('}', From), Text.size());
-    WriteText(Text.substr(From, Brace - From));
-    From = Brace + 1;
-  }
+  std::string Inner(Text);
+  std::erase(Inner, '}');
+  if (!ReadsBackAsRemark(Inner))
+    return;
+  WriteText(" {");
+  WriteText(Inner);
   WriteText("}");
 }
 
