@@ -92,10 +92,16 @@ void oPParser::DoComment(std::int32_t StartPos, std::int32_t EndPos) {
     if (Rec == nullptr)
       return; // dropped comments make no progress report
   }
-  if (Tokens.Count() > 0 && Tokens.Last()->IsReserved(rwEnd))
-    EndChainEnd = CurEnd;
+  ExtendEndChain(CurEnd);
   AttachComment(Rec);
   ReportReading();
+}
+
+// A directive is written among END's comments as any other, and the remark
+// after them follows it.
+void oPParser::ExtendEndChain(std::int32_t End) {
+  if (Tokens.Count() > 0 && Tokens.Last()->IsReserved(rwEnd))
+    EndChainEnd = End;
 }
 
 tComment* oPParser::CaptureShortComment(std::string Text) {
@@ -128,6 +134,7 @@ void oPParser::DoDirective(std::string_view Text) {
   tComment* Rec = Tokens.NewComment();
   Rec->Init(Text);
   Rec->Kind = ckOwnLine;
+  ExtendEndChain(Position());
   AttachComment(Rec);
   ReportReading();
 }

@@ -177,6 +177,8 @@ private:
   /// Whether the comment being handled stands at most two blanks after the
   /// run of EndChainEnd, on the same END: where a remark was written.
   bool FollowsEndChain();
+  /// Makes a kept comment or directive ending at End the last of END's run.
+  void ExtendEndChain(std::int32_t End);
   tBackSearch LineFeedSearch;
   tBackSearch LetterESearch;
   /// The next word is the END at which scanning resumed after an asm block.
