@@ -92,6 +92,7 @@ void oPParser::DoComment(std::int32_t StartPos, std::int32_t EndPos) {
     if (Rec == nullptr)
       return; // dropped comments make no progress report
   }
+  Rec->RunsToEnd = Rec->RunsToEnd || LacksCloser(Rec->Text);
   ExtendEndChain(CurEnd);
   AttachComment(Rec);
   ReportReading();
@@ -118,9 +119,11 @@ tComment* oPParser::CaptureShortComment(std::string Text) {
     Rec = Tokens.NewComment();
     ReadVerbatim(CurStart, CurEnd, *Rec);
   } else if (FormatOff) {
-    const std::int32_t RegionEnd = FindFormatOn();
+    bool Closed = false;
+    const std::int32_t RegionEnd = FindFormatOn(Closed);
     Rec = Tokens.NewComment();
     ReadVerbatim(CurStart, RegionEnd, *Rec);
+    Rec->RunsToEnd = !Closed;
   } else if (!IsFillerComment(Text)) {
     Rec = Tokens.NewComment();
     Rec->InitBuf(std::move(Text));
@@ -134,6 +137,7 @@ void oPParser::DoDirective(std::string_view Text) {
   tComment* Rec = Tokens.NewComment();
   Rec->Init(Text);
   Rec->Kind = ckOwnLine;
+  Rec->RunsToEnd = LacksCloser(Text);
   ExtendEndChain(Position());
   AttachComment(Rec);
   ReportReading();
