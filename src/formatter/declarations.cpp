@@ -49,7 +49,7 @@ constexpr std::size_t PlainLineRoom = 256 * (1 + tPlainText::MaxSize) + LineBrea
 struct tPlainRun {
   const tToken* T;
   std::size_t Col;
-  std::uint8_t LastClass;
+  token_spacing::tJoinClasses LastClass;
   int Open;
   const tPlainText* Stop;
 };
@@ -65,7 +65,7 @@ tPlainRun CopyPlainTokens(const tPlainTextIndex& Index, tPlainRun Run, std::uint
                           const tToken* End) {
   const tToken* T = Run.T;
   std::size_t Col = Run.Col;
-  std::uint8_t LastClass = Run.LastClass;
+  token_spacing::tJoinClasses LastClass = Run.LastClass;
   int Open = Run.Open;
   const tPlainText* Stop = nullptr;
   do {

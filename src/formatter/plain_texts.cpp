@@ -22,7 +22,8 @@ tPlainText Record(std::string_view Text, std::uint16_t BreakColumn, std::int8_t 
   // Whether a period joins an integer before it depends on the tokens
   // around it (see Join), which the loop does not look at: a lone period
   // is handed back, and a longer text never joins so.
-  std::uint8_t Joins = token_spacing::JoinsAfter[static_cast<unsigned char>(Text.front())];
+  token_spacing::tJoinClasses Joins =
+      token_spacing::JoinsAfter[static_cast<unsigned char>(Text.front())];
   if ((Joins & token_spacing::AfterDigit) != 0) {
     if (Text.size() == 1)
       return R;
