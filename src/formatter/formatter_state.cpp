@@ -24,6 +24,11 @@ constexpr std::string_view BlankRun =
     "               ";
 static_assert(BlankRun.size() == 255);
 
+std::size_t TrailingBlanks(std::string_view Text) {
+  const std::size_t Last = Text.find_last_not_of(' ');
+  return Last == std::string_view::npos ? Text.size() : Text.size() - Last - 1;
+}
+
 /// Whether a later run drops the remark {Inner}, written after END, as one
 /// it wrote itself: one that holds a closing word, or one word that is no
 /// other reserved word. Any other it keeps as its author's and writes its
@@ -205,8 +210,11 @@ void oFormater::EmitTokenHoldingComments() {
 void oFormater::EmitComments() {
   Output.IndentCol = static_cast<std::uint8_t>(2 * IndentLevel());
   // The comment writer writes straight to the file: the line goes first,
-  // and its last blanks only if the comment stays on it.
-  Line.LineText.FlushHoldingBlanks();
+  // and its last blanks only if the comment stays on it. The blanks that
+  // end a string left open are its own, and read back as part of it.
+  const tComment* Last = Tokens.CommentsOf(Cursor.CurTok);
+  const bool OpenString = Last != nullptr && Last->Next->Text.empty();
+  Line.LineText.FlushHoldingBlanks(OpenString ? TrailingBlanks(Tokens.GetText(*Cur())) : 0);
   Output.FlushComments(Tokens.TakeComments(Cursor.CurTok), Line.Column, Line.LineClosed);
   Line.LineCount += Output.OutLines;
   // The comment writer leaves a comment or a line end behind: neither joins
