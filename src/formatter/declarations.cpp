@@ -261,8 +261,7 @@ void oFormater::CopyPlainConstRun(int& Depth) {
   const tToken* const First = Cursor.FirstTok + Cursor.CurTok;
   // Not wrapped in 8 bits: every token's break column is at most 256, so
   // the line's run ends before the column would wrap.
-  tPlainRun Run{First, Line.Column,
-                token_spacing::LastCharClass[static_cast<unsigned char>(Line.LastChar)], Depth,
+  tPlainRun Run{First, Line.Column, token_spacing::ClassOfLast(Line.LastChar, Line.PrevKind), Depth,
                 nullptr};
   const tToken* LineFirst = First;
   char* At = Line.LineText.MakeRoom(PlainLineRoom).At;

@@ -49,7 +49,7 @@ constexpr bool IsEndOfWord(char Ch) {
 using tJoinClasses = std::uint16_t;
 constexpr tJoinClasses AfterWord = 1, AfterPeriod = 2, AfterColon = 4, AfterAngle = 8,
                        AfterLParen = 16, AfterDigit = 32, AfterDollar = 64, AfterNumberSign = 128,
-                       AfterStar = 256, AfterSlash = 512;
+                       AfterStar = 256, AfterSlash = 512, AfterStrayBrace = 1024;
 
 /// Characters that join the characters of words as a word's own do: the
 /// bytes of names from 128 up, and the characters kept in stray runs, which
@@ -75,6 +75,9 @@ constexpr std::array<tJoinClasses, 256> LastCharClass = [] {
   Class['('] = AfterLParen;
   Class['*'] = AfterStar;
   Class['/'] = AfterSlash;
+  // The "}" of a stray run; the one that ends a remark or level mark joins
+  // nothing (see ClassOfLast).
+  Class['}'] = AfterStrayBrace;
   // A "$" or "#" still waiting for its digits.
   Class['$'] = AfterDollar;
   Class['#'] = AfterNumberSign;
@@ -100,6 +103,8 @@ constexpr std::array<tJoinClasses, 256> JoinsAfter = [] {
       Classes[Ch] |= AfterNumberSign; // "#" and "13" as "#13"
   }
   Classes['$'] |= AfterNumberSign; // "#$0D"
+  for (const char Ch : StrayRunChars)
+    Classes[static_cast<unsigned char>(Ch)] |= AfterStrayBrace; // one stray run, not two
   return Classes;
 }();
 
@@ -114,6 +119,14 @@ constexpr bool Join(tJoinClasses Joins, std::uint8_t PrevKind, std::size_t Size)
   return Joins != 0;
 }
 
+/// LastCharClass of the line's last character, the last of a token of kind
+/// PrevKind or of a text a rule wrote: only a literal's "}" ends a stray run.
+constexpr tJoinClasses ClassOfLast(char LastChar, std::uint8_t PrevKind) {
+  if (LastChar == '}' && PrevKind != tkLiteral)
+    return 0;
+  return LastCharClass[static_cast<unsigned char>(LastChar)];
+}
+
 /// Whether Next written right after LastChar, the line's last character,
 /// would read back as part of one lexeme with it: two words, ".." ":=" "<="
 /// "<>" ">=", a symbol of the later dialects ("+=" "-=" "*=" "/=" "<<" ">>"
@@ -124,7 +137,7 @@ inline bool WouldJoin(char LastChar, std::uint8_t PrevKind, std::string_view Nex
   if (Next.empty())
     return false;
   return Join(JoinsAfter[static_cast<unsigned char>(Next.front())] &
-                  LastCharClass[static_cast<unsigned char>(LastChar)],
+                  ClassOfLast(LastChar, PrevKind),
               PrevKind, Next.size());
 }
 
