@@ -49,7 +49,12 @@ constexpr bool IsEndOfWord(char Ch) {
 using tJoinClasses = std::uint16_t;
 constexpr tJoinClasses AfterWord = 1, AfterPeriod = 2, AfterColon = 4, AfterAngle = 8,
                        AfterLParen = 16, AfterDigit = 32, AfterDollar = 64, AfterNumberSign = 128,
-                       AfterStar = 256, AfterSlash = 512, AfterStrayBrace = 1024;
+                       AfterStar = 256, AfterSlash = 512, AfterStrayBrace = 1024,
+                       AfterNumberPeriod = 2048;
+/// Classes that only the last character of a literal has: the "}" that
+/// ends a stray run, the period that ends a number ("26."). The "}" of a
+/// remark or level mark and the period of a qualified name join neither.
+constexpr tJoinClasses LiteralOnly = AfterStrayBrace | AfterNumberPeriod;
 
 /// Characters that join the characters of words as a word's own do: the
 /// bytes of names from 128 up, and the characters kept in stray runs, which
@@ -68,15 +73,13 @@ constexpr std::array<tJoinClasses, 256> LastCharClass = [] {
       Class[Ch] = AfterWord;
   for (int Ch = '0'; Ch <= '9'; ++Ch)
     Class[Ch] |= AfterDigit;
-  Class['.'] = AfterPeriod;
+  Class['.'] = AfterPeriod | AfterNumberPeriod;
   // "+" and "-" join "=" as ":" does, in the later dialects' "+=" and "-=".
   Class[':'] = Class['+'] = Class['-'] = AfterColon;
   Class['<'] = Class['>'] = AfterAngle;
   Class['('] = AfterLParen;
   Class['*'] = AfterStar;
   Class['/'] = AfterSlash;
-  // The "}" of a stray run; the one that ends a remark or level mark joins
-  // nothing (see ClassOfLast).
   Class['}'] = AfterStrayBrace;
   // A "$" or "#" still waiting for its digits.
   Class['$'] = AfterDollar;
@@ -105,6 +108,10 @@ constexpr std::array<tJoinClasses, 256> JoinsAfter = [] {
   Classes['$'] |= AfterNumberSign; // "#$0D"
   for (const char Ch : StrayRunChars)
     Classes[static_cast<unsigned char>(Ch)] |= AfterStrayBrace; // one stray run, not two
+  for (int Ch = '0'; Ch <= '9'; ++Ch)
+    Classes[Ch] |= AfterNumberPeriod; // "26." and "5" as "26.5"
+  Classes['E'] |= AfterNumberPeriod;  // and "E5" as the exponent "26.E5"
+  Classes['e'] |= AfterNumberPeriod;
   return Classes;
 }();
 
@@ -120,11 +127,10 @@ constexpr bool Join(tJoinClasses Joins, std::uint8_t PrevKind, std::size_t Size)
 }
 
 /// LastCharClass of the line's last character, the last of a token of kind
-/// PrevKind or of a text a rule wrote: only a literal's "}" ends a stray run.
+/// PrevKind or of a text a rule wrote.
 constexpr tJoinClasses ClassOfLast(char LastChar, std::uint8_t PrevKind) {
-  if (LastChar == '}' && PrevKind != tkLiteral)
-    return 0;
-  return LastCharClass[static_cast<unsigned char>(LastChar)];
+  const tJoinClasses Class = LastCharClass[static_cast<unsigned char>(LastChar)];
+  return PrevKind == tkLiteral ? Class : Class & ~LiteralOnly;
 }
 
 /// Whether Next written right after LastChar, the line's last character,
