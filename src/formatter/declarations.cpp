@@ -49,7 +49,7 @@ constexpr std::size_t PlainLineRoom = 256 * (1 + tPlainText::MaxSize) + LineBrea
 struct tPlainRun {
   const tToken* T;
   std::size_t Col;
-  std::uint8_t LastClass;
+  token_spacing::tJoinClasses LastClass;
   int Open;
   const tPlainText* Stop;
 };
@@ -65,7 +65,7 @@ tPlainRun CopyPlainTokens(const tPlainTextIndex& Index, tPlainRun Run, std::uint
                           const tToken* End) {
   const tToken* T = Run.T;
   std::size_t Col = Run.Col;
-  std::uint8_t LastClass = Run.LastClass;
+  token_spacing::tJoinClasses LastClass = Run.LastClass;
   int Open = Run.Open;
   const tPlainText* Stop = nullptr;
   do {
@@ -261,8 +261,7 @@ void oFormater::CopyPlainConstRun(int& Depth) {
   const tToken* const First = Cursor.FirstTok + Cursor.CurTok;
   // Not wrapped in 8 bits: every token's break column is at most 256, so
   // the line's run ends before the column would wrap.
-  tPlainRun Run{First, Line.Column,
-                token_spacing::LastCharClass[static_cast<unsigned char>(Line.LastChar)], Depth,
+  tPlainRun Run{First, Line.Column, token_spacing::ClassOfLast(Line.LastChar, Line.PrevKind), Depth,
                 nullptr};
   const tToken* LineFirst = First;
   char* At = Line.LineText.MakeRoom(PlainLineRoom).At;

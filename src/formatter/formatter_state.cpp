@@ -3,6 +3,7 @@
 #include "formatter/oformater.h"
 
 #include "formatter/tab_stops.h"
+#include "lexicon/word_tables.h"
 #include "output/comment_writer.h"
 #include <algorithm>
 
@@ -22,6 +23,24 @@ constexpr std::string_view BlankRun =
     "                                                                                "
     "               ";
 static_assert(BlankRun.size() == 255);
+
+std::size_t TrailingBlanks(std::string_view Text) {
+  const std::size_t Last = Text.find_last_not_of(' ');
+  return Last == std::string_view::npos ? Text.size() : Text.size() - Last - 1;
+}
+
+/// Whether a later run drops the remark {Inner}, written after END, as one
+/// it wrote itself: one that holds a closing word, or one word that is no
+/// other reserved word. Any other it keeps as its author's and writes its
+/// own beside it, one more on each run; such a remark (a module named by a
+/// reserved word or by a string with blanks, in text that is no program)
+/// is left out, so that one run is enough.
+bool ReadsBackAsRemark(std::string_view Inner) {
+  std::uint8_t Code = 0;
+  if (FindReserved(Inner, Code))
+    return IsEndRemarkWord(Code);
+  return Inner.find_first_of(" \r\n") == std::string_view::npos;
+}
 
 } // namespace
 
@@ -113,14 +132,14 @@ void oFormater::AlignToTab(unsigned Extra) {
 }
 
 void oFormater::WriteRemark(std::string_view Text) {
-  WriteText(" {");
   // A "}" in the name (a module named by a string) would close the remark
   // early and turn the rest of it into program text.
-  for (std::size_t From = 0; From < Text.size();) {
-    const std::size_t Brace = std::min(Text.find('}', From), Text.size());
-    WriteText(Text.substr(From, Brace - From));
-    From = Brace + 1;
-  }
+  std::string Inner(Text);
+  std::erase(Inner, '}');
+  if (!ReadsBackAsRemark(Inner))
+    return;
+  WriteText(" {");
+  WriteText(Inner);
   WriteText("}");
 }
 
@@ -191,8 +210,11 @@ void oFormater::EmitTokenHoldingComments() {
 void oFormater::EmitComments() {
   Output.IndentCol = static_cast<std::uint8_t>(2 * IndentLevel());
   // The comment writer writes straight to the file: the line goes first,
-  // and its last blanks only if the comment stays on it.
-  Line.LineText.FlushHoldingBlanks();
+  // and its last blanks only if the comment stays on it. The blanks that
+  // end a string left open are its own, and read back as part of it.
+  const tComment* Last = Tokens.CommentsOf(Cursor.CurTok);
+  const bool OpenString = Last != nullptr && Last->Next->Text.empty();
+  Line.LineText.FlushHoldingBlanks(OpenString ? TrailingBlanks(Tokens.GetText(*Cur())) : 0);
   Output.FlushComments(Tokens.TakeComments(Cursor.CurTok), Line.Column, Line.LineClosed);
   Line.LineCount += Output.OutLines;
   // The comment writer leaves a comment or a line end behind: neither joins

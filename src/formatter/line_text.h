@@ -37,11 +37,14 @@ public:
       Flushed = Used;
     }
   }
-  /// Flush, with the blanks that end the text held back by the file.
-  void FlushHoldingBlanks() {
+  /// Flush, with the blanks that end the text held back by the file, but
+  /// for the last Kept of them.
+  void FlushHoldingBlanks(std::size_t Kept = 0) {
     const std::size_t Blanks = TrimBlanks();
+    const std::size_t Written = std::min(Kept, Blanks);
+    Used += Written;
     Flush();
-    Out->HoldBlanks(Blanks);
+    Out->HoldBlanks(Blanks - Written);
   }
   /// Drops the blanks that end the text not written yet, so that no line
   /// ends in a blank; returns how many there were.

@@ -11,9 +11,10 @@ namespace trellin {
 
 namespace {
 
-/// The record of a token whose text is Text, with the line breaking before
-/// it from BreakColumn on.
-tPlainText Record(std::string_view Text, std::uint16_t BreakColumn, std::int8_t DepthStep) {
+/// The record of a token of kind Kind whose text is Text, with the line
+/// breaking before it from BreakColumn on.
+tPlainText Record(std::string_view Text, std::uint16_t BreakColumn, std::int8_t DepthStep,
+                  std::uint8_t Kind) {
   tPlainText R;
   R.Known = true;
   R.DepthStep = DepthStep;
@@ -22,7 +23,8 @@ tPlainText Record(std::string_view Text, std::uint16_t BreakColumn, std::int8_t 
   // Whether a period joins an integer before it depends on the tokens
   // around it (see Join), which the loop does not look at: a lone period
   // is handed back, and a longer text never joins so.
-  std::uint8_t Joins = token_spacing::JoinsAfter[static_cast<unsigned char>(Text.front())];
+  token_spacing::tJoinClasses Joins =
+      token_spacing::JoinsAfter[static_cast<unsigned char>(Text.front())];
   if ((Joins & token_spacing::AfterDigit) != 0) {
     if (Text.size() == 1)
       return R;
@@ -32,7 +34,7 @@ tPlainText Record(std::string_view Text, std::uint16_t BreakColumn, std::int8_t 
   R.Size = static_cast<std::uint8_t>(Text.size());
   CopyShort(R.Text, Text.data(), Text.size());
   R.FirstJoins = Joins;
-  R.LastClass = token_spacing::LastCharClass[static_cast<unsigned char>(Text.back())];
+  R.LastClass = token_spacing::ClassOfLast(Text.back(), Kind);
   return R;
 }
 
@@ -40,7 +42,7 @@ tPlainText Record(std::string_view Text, std::uint16_t BreakColumn, std::int8_t 
 
 const std::array<tPlainText, 256 * CodedKinds> CodedPlainTexts = [] {
   std::array<tPlainText, 256 * CodedKinds> Rows;
-  Rows.fill(Record({}, 0, 0)); // the kinds past tkLiteral, which no token has
+  Rows.fill(Record({}, 0, 0, tkNone)); // the kinds past tkLiteral, which no token has
   for (unsigned Kind = tkNone; Kind <= tkLiteral; ++Kind) {
     for (unsigned Code = 0; Code < 256; ++Code) {
       tToken T;
@@ -49,7 +51,7 @@ const std::array<tPlainText, 256 * CodedKinds> CodedPlainTexts = [] {
       const bool Plain = !MayBeSpaced(T.Kind, T);
       Rows[Code * CodedKinds + Kind] =
           Record(Plain ? CodedText(T.Kind, T.Code) : std::string_view(), ConstBreakColumn(T),
-                 ConstDepthStep(T));
+                 ConstDepthStep(T), T.Kind);
     }
   }
   return Rows;
@@ -61,7 +63,10 @@ void tPlainTexts::Learn(std::uint32_t Entry, std::string_view Text) {
   // its text's. So is a string: after a control character (^M#10) it is
   // part of one string with it, which its neighbours tell.
   const bool HandedBack = IsStrayRun(Text) || Text.starts_with('#') || Text.starts_with('\'');
-  Entries[Entry] = HandedBack ? Record({}, 0, 0) : Record(Text, ConstWrapColumn, 0);
+  // A name ends in neither of the characters that only a literal's joins
+  // by (LiteralOnly), so each entry counts as a literal.
+  Entries[Entry] =
+      HandedBack ? Record({}, 0, 0, tkLiteral) : Record(Text, ConstWrapColumn, 0, tkLiteral);
 }
 
 } // namespace trellin

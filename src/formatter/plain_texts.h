@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "formatter/token_spacing.h"
 #include "lexicon/token.h"
 
 namespace trellin {
@@ -28,10 +29,10 @@ struct tPlainText {
   std::uint8_t Size = 0;
   /// JoinsAfter of the first character; the text is written with a blank
   /// before it when that shares a class with the line's last character.
-  std::uint8_t FirstJoins = 0;
-  std::uint8_t LastClass = 0; ///< LastCharClass of the last character
-  std::int8_t DepthStep = 0;  ///< ConstDepthStep of the token
-  bool Known = false;         ///< false in an entry's record not yet filled
+  token_spacing::tJoinClasses FirstJoins = 0;
+  token_spacing::tJoinClasses LastClass = 0; ///< LastCharClass of the last character
+  std::int8_t DepthStep = 0;                 ///< ConstDepthStep of the token
+  bool Known = false;                        ///< false in an entry's record not yet filled
 };
 
 /// The kinds a coded record's place is counted in: eight to a code, so that

@@ -91,9 +91,11 @@ void oFormater::FormatElse() {
     }
     WriteIndent();
   }
-  // Only the CASE's own ELSE follows a ";"; any other belongs to an IF.
+  // Only the CASE's own ELSE follows a ";"; any other belongs to an IF. A
+  // CASE outside every block (in text that is no program) gets no BEGIN
+  // either: a later run would read the BEGIN and END as a routine's body.
   if (PeekWordIn(1, CodeSet({rwBegin})) || Blocks.BlockStack.Top() != rwCase ||
-      !PeekSymbolIn(-1, CodeSet({sySemicolon}))) {
+      !PeekSymbolIn(-1, CodeSet({sySemicolon})) || Blocks.BlockDepth == 0) {
     EmitToken();
     if (!PeekWordIn(1, CodeSet({rwBegin}))) {
       NewLine();

@@ -46,8 +46,15 @@ constexpr bool IsEndOfWord(char Ch) {
 // Whether two characters join is asked for every token written, so it is
 // answered from two tables: the class of the line's last character, and the
 // classes after which a first character joins.
-constexpr std::uint8_t AfterWord = 1, AfterPeriod = 2, AfterColonOrGreater = 4, AfterLess = 8,
-                       AfterLParen = 16, AfterDigit = 32, AfterDollar = 64, AfterNumberSign = 128;
+using tJoinClasses = std::uint16_t;
+constexpr tJoinClasses AfterWord = 1, AfterPeriod = 2, AfterColon = 4, AfterAngle = 8,
+                       AfterLParen = 16, AfterDigit = 32, AfterDollar = 64, AfterNumberSign = 128,
+                       AfterStar = 256, AfterSlash = 512, AfterStrayBrace = 1024,
+                       AfterNumberPeriod = 2048;
+/// Classes that only the last character of a literal has: the "}" that
+/// ends a stray run, the period that ends a number ("26."). The "}" of a
+/// remark or level mark and the period of a qualified name join neither.
+constexpr tJoinClasses LiteralOnly = AfterStrayBrace | AfterNumberPeriod;
 
 /// Characters that join the characters of words as a word's own do: the
 /// bytes of names from 128 up, and the characters kept in stray runs, which
@@ -59,33 +66,39 @@ constexpr bool JoinsAsWord(int Ch) {
          std::string_view("!?\\|~\"`%&").find(static_cast<char>(Ch)) != std::string_view::npos;
 }
 
-constexpr std::array<std::uint8_t, 256> LastCharClass = [] {
-  std::array<std::uint8_t, 256> Class{};
+constexpr std::array<tJoinClasses, 256> LastCharClass = [] {
+  std::array<tJoinClasses, 256> Class{};
   for (int Ch = 0; Ch < 256; ++Ch)
     if (IsEndOfWord(static_cast<char>(Ch)) || JoinsAsWord(Ch))
       Class[Ch] = AfterWord;
   for (int Ch = '0'; Ch <= '9'; ++Ch)
     Class[Ch] |= AfterDigit;
-  Class['.'] = AfterPeriod;
-  Class[':'] = Class['>'] = AfterColonOrGreater;
-  Class['<'] = AfterLess;
+  Class['.'] = AfterPeriod | AfterNumberPeriod;
+  // "+" and "-" join "=" as ":" does, in the later dialects' "+=" and "-=".
+  Class[':'] = Class['+'] = Class['-'] = AfterColon;
+  Class['<'] = Class['>'] = AfterAngle;
   Class['('] = AfterLParen;
+  Class['*'] = AfterStar;
+  Class['/'] = AfterSlash;
+  Class['}'] = AfterStrayBrace;
   // A "$" or "#" still waiting for its digits.
   Class['$'] = AfterDollar;
   Class['#'] = AfterNumberSign;
   return Class;
 }();
 
-constexpr std::array<std::uint8_t, 256> JoinsAfter = [] {
-  std::array<std::uint8_t, 256> Classes{};
+constexpr std::array<tJoinClasses, 256> JoinsAfter = [] {
+  std::array<tJoinClasses, 256> Classes{};
   for (int Ch = 0; Ch < 256; ++Ch)
     if (IsEndOfWord(static_cast<char>(Ch)) || Ch == '#' || Ch == '$' || JoinsAsWord(Ch) ||
         Ch == '}')
       Classes[Ch] = AfterWord;
-  Classes['.'] = AfterPeriod | AfterDigit;        // ".." and, after an integer, "1."
-  Classes['='] = AfterColonOrGreater | AfterLess; // ":=" ">=" "<="
-  Classes['>'] = AfterLess;                       // "<>"
-  Classes['*'] = AfterLParen;                     // "(*" would open a comment
+  Classes['.'] = AfterPeriod | AfterDigit; // ".." and, after an integer, "1."
+  // ":=" ">=" "<=" and the later dialects' "+=" "-=" "*=" "/="
+  Classes['='] = AfterColon | AfterAngle | AfterStar | AfterSlash;
+  Classes['<'] = Classes['>'] = AfterAngle; // "<>", and "<<" ">>" "><" of the later dialects
+  Classes['*'] = AfterLParen | AfterStar;   // "(*" would open a comment; "**" is a power
+  Classes['/'] = AfterSlash;                // "//" would open a line comment
   for (int Ch = 0; Ch < 256; ++Ch) {
     if (IsHexDigit(static_cast<char>(Ch)))
       Classes[Ch] |= AfterDollar; // "$" and "AB" read back as "$AB"
@@ -93,13 +106,19 @@ constexpr std::array<std::uint8_t, 256> JoinsAfter = [] {
       Classes[Ch] |= AfterNumberSign; // "#" and "13" as "#13"
   }
   Classes['$'] |= AfterNumberSign; // "#$0D"
+  for (const char Ch : StrayRunChars)
+    Classes[static_cast<unsigned char>(Ch)] |= AfterStrayBrace; // one stray run, not two
+  for (int Ch = '0'; Ch <= '9'; ++Ch)
+    Classes[Ch] |= AfterNumberPeriod; // "26." and "5" as "26.5"
+  Classes['E'] |= AfterNumberPeriod;  // and "E5" as the exponent "26.E5"
+  Classes['e'] |= AfterNumberPeriod;
   return Classes;
 }();
 
 /// WouldJoin of a text of Size characters, Size > 0, whose first character's
 /// JoinsAfter and the line's last character's LastCharClass have the classes
 /// Joins in common: for a loop that has both classes at hand.
-constexpr bool Join(std::uint8_t Joins, std::uint8_t PrevKind, std::size_t Size) {
+constexpr bool Join(tJoinClasses Joins, std::uint8_t PrevKind, std::size_t Size) {
   // A digit and a period only join when they are an integer and a period
   // alone, which would read back as a real number.
   if (Joins == AfterDigit) [[unlikely]]
@@ -107,16 +126,24 @@ constexpr bool Join(std::uint8_t Joins, std::uint8_t PrevKind, std::size_t Size)
   return Joins != 0;
 }
 
+/// LastCharClass of the line's last character, the last of a token of kind
+/// PrevKind or of a text a rule wrote.
+constexpr tJoinClasses ClassOfLast(char LastChar, std::uint8_t PrevKind) {
+  const tJoinClasses Class = LastCharClass[static_cast<unsigned char>(LastChar)];
+  return PrevKind == tkLiteral ? Class : Class & ~LiteralOnly;
+}
+
 /// Whether Next written right after LastChar, the line's last character,
 /// would read back as part of one lexeme with it: two words, ".." ":=" "<="
-/// "<>" ">=", a "(*" that opens a comment, an integer (PrevKind literal)
-/// and a period, or a "$" or "#" and the digits it lacked. EmitToken writes
+/// "<>" ">=", a symbol of the later dialects ("+=" "-=" "*=" "/=" "<<" ">>"
+/// "><" "**"), a "(*" or "//" that opens a comment, an integer (PrevKind
+/// literal) and a period, or a "$" or "#" and the digits it lacked. EmitToken writes
 /// a blank between them, so no rule ever changes the program so.
 inline bool WouldJoin(char LastChar, std::uint8_t PrevKind, std::string_view Next) {
   if (Next.empty())
     return false;
   return Join(JoinsAfter[static_cast<unsigned char>(Next.front())] &
-                  LastCharClass[static_cast<unsigned char>(LastChar)],
+                  ClassOfLast(LastChar, PrevKind),
               PrevKind, Next.size());
 }
 

@@ -21,6 +21,10 @@ struct tComment {
   CommentKind Kind = ckOwnLine;
   std::string Text; ///< the whole text, of any length
   tComment* Next = nullptr;
+  /// The text met the end of the source before its closing bracket (or a
+  /// format-off region its "{.F+}"): whatever came after it would belong to
+  /// it when read again.
+  bool RunsToEnd = false;
 
   /// Short records (at most 255 characters) and long blocks are placed by
   /// different rules.
@@ -33,5 +37,9 @@ struct tComment {
   bool EndsLine() const { return Text.empty() || (Kind == ckAtColumn && Text.starts_with("//")); }
   void Done();
 };
+
+/// Whether Text, a brace or "(*" comment or directive, lacks its closing
+/// bracket; a line comment never does.
+bool LacksCloser(std::string_view Text);
 
 } // namespace trellin

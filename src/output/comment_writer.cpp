@@ -82,6 +82,15 @@ void tOutput::PutChars(std::string_view Buf, std::uint8_t& Col) {
   Col = static_cast<std::uint8_t>(Base + After);
 }
 
+// Nothing may follow a record that ran to the end of the source: a line end
+// or remark written after it would become part of it when read again, and
+// each run would add one more.
+void tOutput::PutText(const tComment& Rec, std::uint8_t& Col) {
+  PutChars(Rec.Text, Col);
+  if (Rec.RunsToEnd)
+    File.EndText();
+}
+
 namespace {
 
 /// A directive that PutDirective writes at the indentation.
@@ -112,7 +121,7 @@ bool tOutput::PutDirective(const tComment& Rec, std::uint8_t& Col) {
     Cur = 0;
     PadTo(Cur, IndentCol);
   }
-  PutChars(Rec.Text, Cur);
+  PutText(Rec, Cur);
   Col = Cur;
   return true;
 }
@@ -135,7 +144,7 @@ void tOutput::PutComment(std::uint8_t& Col, tComment& Rec) {
     if (S > 0) {
       PadTo(Cur, static_cast<std::uint8_t>(S - 1));
     }
-    PutChars(Rec.Text, Cur);
+    PutText(Rec, Cur);
     Col = Cur;
     if (Rec.Len() > ShortLimit && !SameLine && !IsLineBreak(Rec.Text.back())) {
       PutNewLine();

@@ -37,6 +37,7 @@ public:
 
 private:
   void PadTo(std::uint8_t& Cur, std::uint8_t Target);
+  void PutText(const tComment& Rec, std::uint8_t& Col);
   std::uint8_t PlaceColumn(std::uint8_t S, std::uint8_t& Cur);
   void EndClosedLine(const tComment& Rec, std::uint8_t& Col, bool LineClosed);
 };

@@ -55,11 +55,15 @@ void tOutFile::Start() {
   Sent = false;
   PendingCr = false;
   HeldBlanks = 0;
+  Ended = false;
 }
 
 void tOutFile::WriteAny(std::string_view S) {
   if (Limit == 0) {
     RaiseIoError(EBADF);
+  }
+  if (Ended) {
+    return;
   }
   if (HeldBlanks > 0 && !S.empty()) {
     const std::size_t Count = std::exchange(HeldBlanks, 0);

@@ -37,7 +37,8 @@ public:
     // Called for every line: the common case, line ends kept and room in
     // the buffer, is a copy (of something: an empty view may hold no
     // address for memcpy).
-    if (LineEnd == tLineEnd::CrLf && HeldBlanks == 0 && !S.empty() && S.size() < Limit - Used) {
+    if (LineEnd == tLineEnd::CrLf && HeldBlanks == 0 && !Ended && !S.empty() &&
+        S.size() < Limit - Used) {
       std::memcpy(Buffer.get() + Used, S.data(), S.size());
       Used += S.size();
     } else {
@@ -48,6 +49,8 @@ public:
   /// other than a line end comes next: no line ends in a blank. Blanks held
   /// again before anything is written follow those held already.
   void HoldBlanks(std::size_t Count) { HeldBlanks += Count; }
+  /// Ends the text: what is written after this is dropped.
+  void EndText() { Ended = true; }
   /// Ends the line with the chosen line end (CR LF unless told otherwise).
   void WriteLn() { Write("\r\n"); }
   /// Writes what is buffered and closes the file.
@@ -87,6 +90,7 @@ private:
   bool Differs = false;
   bool Sent = false;
   bool PendingCr = false;     ///< Lf mode: a CR whose partner is not yet known
+  bool Ended = false;         ///< EndText was called
   std::size_t HeldBlanks = 0; ///< blanks of HoldBlanks not yet written
   std::unique_ptr<char[]> Buffer;
   std::size_t Used = 0;

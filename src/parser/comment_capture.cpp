@@ -92,10 +92,17 @@ void oPParser::DoComment(std::int32_t StartPos, std::int32_t EndPos) {
     if (Rec == nullptr)
       return; // dropped comments make no progress report
   }
-  if (Tokens.Count() > 0 && Tokens.Last()->IsReserved(rwEnd))
-    EndChainEnd = CurEnd;
+  Rec->RunsToEnd = Rec->RunsToEnd || LacksCloser(Rec->Text);
+  ExtendEndChain(CurEnd);
   AttachComment(Rec);
   ReportReading();
+}
+
+// A directive is written among END's comments as any other, and the remark
+// after them follows it.
+void oPParser::ExtendEndChain(std::int32_t End) {
+  if (Tokens.Count() > 0 && Tokens.Last()->IsReserved(rwEnd))
+    EndChainEnd = End;
 }
 
 tComment* oPParser::CaptureShortComment(std::string Text) {
@@ -112,9 +119,11 @@ tComment* oPParser::CaptureShortComment(std::string Text) {
     Rec = Tokens.NewComment();
     ReadVerbatim(CurStart, CurEnd, *Rec);
   } else if (FormatOff) {
-    const std::int32_t RegionEnd = FindFormatOn();
+    bool Closed = false;
+    const std::int32_t RegionEnd = FindFormatOn(Closed);
     Rec = Tokens.NewComment();
     ReadVerbatim(CurStart, RegionEnd, *Rec);
+    Rec->RunsToEnd = !Closed;
   } else if (!IsFillerComment(Text)) {
     Rec = Tokens.NewComment();
     Rec->InitBuf(std::move(Text));
@@ -128,6 +137,8 @@ void oPParser::DoDirective(std::string_view Text) {
   tComment* Rec = Tokens.NewComment();
   Rec->Init(Text);
   Rec->Kind = ckOwnLine;
+  Rec->RunsToEnd = LacksCloser(Text);
+  ExtendEndChain(Position());
   AttachComment(Rec);
   ReportReading();
 }

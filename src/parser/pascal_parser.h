@@ -84,7 +84,7 @@ protected:
   // Searches around the comment being handled (CurStart, CurEnd); each one
   // leaves the reader at CurEnd.
   /// Just past the "}" of the next comment beginning ".F+", or the end.
-  std::int32_t FindFormatOn();
+  std::int32_t FindFormatOn(bool& Found);
   /// The offset of the nearest Ch (either case) before the comment; -1 when
   /// there is none, so that a line feed's offset gives the 1-based column
   /// of a comment on the first line too.
@@ -100,7 +100,7 @@ protected:
   void FindAsmEnd(std::int32_t& Start, std::int32_t& Stop, bool& Found);
   /// After the word INLINE: the span of its body through the ")" and a ";"
   /// right after it, or to the end of the input.
-  void FindInlineEnd(std::int32_t& Start, std::int32_t& Stop);
+  void FindInlineEnd(std::int32_t& Start, std::int32_t& Stop, bool& Found);
 
 private:
   /// Whether a count N is too soon for a report: 1 starts a phase.
@@ -177,6 +177,8 @@ private:
   /// Whether the comment being handled stands at most two blanks after the
   /// run of EndChainEnd, on the same END: where a remark was written.
   bool FollowsEndChain();
+  /// Makes a kept comment or directive ending at End the last of END's run.
+  void ExtendEndChain(std::int32_t End);
   tBackSearch LineFeedSearch;
   tBackSearch LetterESearch;
   /// The next word is the END at which scanning resumed after an asm block.

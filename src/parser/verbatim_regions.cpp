@@ -76,7 +76,8 @@ void TrimAsmTail(std::string& Text) {
 
 } // namespace
 
-std::int32_t oPParser::FindFormatOn() {
+std::int32_t oPParser::FindFormatOn(bool& Found) {
+  Found = false;
   if (!GotoPos(CurEnd))
     return CurEnd;
   // Any "{" opens a candidate; strings and "(*" comments are not seen.
@@ -93,7 +94,8 @@ std::int32_t oPParser::FindFormatOn() {
       if (Collected < sizeof Head)
         Head[Collected++] = FoldChar(Ch);
     } while (Ch != '}' && !EndReached);
-    if (Collected == sizeof Head && Head[0] == '.' && Head[1] == 'F' && Head[2] == '+')
+    Found = Collected == sizeof Head && Head[0] == '.' && Head[1] == 'F' && Head[2] == '+';
+    if (Found)
       break;
   } while (!EndReached);
   return Position();
@@ -154,10 +156,10 @@ void oPParser::CaptureAsm() {
   AsmEndNext = Found;
 }
 
-void oPParser::FindInlineEnd(std::int32_t& Start, std::int32_t& Stop) {
+void oPParser::FindInlineEnd(std::int32_t& Start, std::int32_t& Stop, bool& Found) {
   Start = InlineBodyStart();
   bool InBrace = false;
-  bool Found = false;
+  Found = false;
   std::int32_t PastParen = 0;
   char Ch = 0;
   do {
@@ -196,12 +198,14 @@ void oPParser::CaptureInline() {
     return;
   std::int32_t Start = 0;
   std::int32_t Stop = 0;
-  FindInlineEnd(Start, Stop);
+  bool Closed = false;
+  FindInlineEnd(Start, Stop, Closed);
   if (Stop <= Start)
     return;
   tComment* Rec = Tokens.NewComment();
   ReadVerbatim(Start, Stop, *Rec);
   Rec->Kind = ckAtColumn;
+  Rec->RunsToEnd = !Closed;
   AttachComment(Rec);
 }
 

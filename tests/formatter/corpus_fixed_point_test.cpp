@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <set>
 #include <string>
 
 #include "app/reformat_run.h"
@@ -15,14 +14,6 @@ namespace {
 using trellin::testing_support::FpcPascalFiles;
 using trellin::testing_support::FpcSourceRoot;
 using trellin::testing_support::ReadFileBytes;
-
-/// Files whose result changes once more when read again, with the reason.
-const std::set<std::string> Unsettled = {
-    // Prose in an inactive conditional branch ("the zstream unit is afaik")
-    // makes IS the module's name; a remark naming a reserved word that no END
-    // closes is kept when read back, so each run adds one more.
-    "packages/fcl-base/examples/tarmakerconsgzip.pas",
-};
 
 /// The first line where two texts part, for the failure message.
 std::string FirstDifferentLine(const std::string& A, const std::string& B) {
@@ -42,10 +33,7 @@ TEST(CorpusFixedPoint, AResultFormatsToItself) {
     const std::string Once = trellin::ReformatText(Source, {});
     const std::string Twice = trellin::ReformatText(Once, {});
     ++Checked;
-    const bool Listed = Unsettled.contains(Name);
-    if (Listed)
-      EXPECT_TRUE(Once != Twice) << Name << " settles now: take it off the list";
-    else if (Once != Twice && ++Failures <= 5)
+    if (Once != Twice && ++Failures <= 5)
       ADD_FAILURE() << Name << " changes when formatted again:\n"
                     << FirstDifferentLine(Once, Twice);
   }

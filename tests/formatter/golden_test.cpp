@@ -114,6 +114,7 @@ TEST_P(Golden, LineFeedResultIsTheSameLines) {
 const std::map<std::string, std::string, std::less<>> LayoutBound = {
     {"modern_stray_touching", "a stray run keeps touching the tokens it touched in the source"},
     {"stmt_end_of_list", "a fragment is written back byte for byte"},
+    {"stray_at_text_end", "a stray run keeps touching the tokens it touched in the source"},
 };
 
 /// The line that says what a case shows, when it holds nothing but comments:

@@ -1,0 +1,5 @@
+{ a module named by a string with a blank gets no remark after its END, which a later run would keep }
+unit 'a b';
+interface
+implementation
+end.
