@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "base/io_error.h"
+
 namespace trellin {
 namespace {
 
@@ -74,7 +76,8 @@ TEST(Dictionary, RefusesTheEntryPastItsLimitAndKeepsTheOthers) {
       Step();
       ADD_FAILURE() << "a fourth entry was made";
     } catch (const EDictionaryFull& E) {
-      EXPECT_STREQ(E.what(), "Too many different names and constants (more than 3)");
+      // The user sees the cause, not the "Out of memory" of a failed allocation.
+      EXPECT_EQ(FailureMessage(E), "Too many different names and constants (more than 3)");
     }
   };
   Expect([&] { D.Intern("Gamma"); });
