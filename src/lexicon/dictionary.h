@@ -221,8 +221,8 @@ private:
     Pending = tSlot();
   }
 
-  tListSpare* Spare; ///< where the storage goes at the end; null: nowhere
-  std::uint32_t EntryLimit;
+  tListSpare* Spare;                 ///< where the storage goes at the end; null: nowhere
+  std::uint32_t EntryLimit;          ///< no entry is numbered this high
   std::string Arena;                 ///< every entry's text, back to back
   std::vector<std::uint32_t> Starts; ///< entry E's text is Arena[Starts[E], Starts[E + 1])
   std::vector<tSlot> Slots;          ///< open addressing, a power of two in size

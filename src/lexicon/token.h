@@ -2,7 +2,6 @@
 // whether comments follow it.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
