@@ -16,11 +16,11 @@ namespace {
 bool SameToken(const tTokenStream& A, std::size_t I, const tTokenStream& B, std::size_t J) {
   const tToken& X = A.At(I);
   const tToken& Y = B.At(J);
-  if (X.Kind != Y.Kind)
+  if (X.Kind() != Y.Kind())
     return false;
-  if (X.Kind == tkIdentifier || X.Kind == tkLiteral)
+  if (X.Kind() == tkIdentifier || X.Kind() == tkLiteral)
     return FoldEqual(A.TextAt(I), B.TextAt(J));
-  return X.Code == Y.Code;
+  return X.Code() == Y.Code();
 }
 
 /// The line comments of both texts, paired off in their order as the scans

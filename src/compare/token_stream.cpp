@@ -138,7 +138,7 @@ private:
     if (Candidate && At > Candidate->At)
       Best = Candidate;
     Candidate.reset();
-    if (EndHit || (Tokens.Count() > 0 && Tokens.Last()->Kind == tkLiteral))
+    if (EndHit || (Tokens.Count() > 0 && Tokens.Last()->Kind() == tkLiteral))
       return;
     Candidate = tRestart{Events, Tokens.Count(), At, Tokens.DelphiSyntax};
   }
@@ -227,7 +227,7 @@ void tTokenStream::Accept(std::unique_ptr<tChunkParser> Parser, std::size_t Even
   tPiece Piece;
   Piece.First = Total;
   // Only the first token can be the anchor of the comments before it.
-  Piece.FirstItem = Tokens > 0 && Parser->Tokens.ItemAt(1)->Kind == tkNone ? 2 : 1;
+  Piece.FirstItem = Tokens > 0 && Parser->Tokens.ItemAt(1)->Kind() == tkNone ? 2 : 1;
   Piece.Count = static_cast<std::size_t>(std::max(0, Tokens - Piece.FirstItem + 1));
   // Each end becomes its token's line, in place.
   std::vector<std::int32_t>& Ends = Parser->Ends;

@@ -72,7 +72,7 @@ tPlainRun CopyPlainTokens(const tPlainTextIndex& Index, tPlainRun Run, std::uint
     if (ToEnd && T == End)
       break;
     const tPlainText& P = Index.Of(*T);
-    if (Col >= P.BreakColumn || T->HasComments) [[unlikely]] {
+    if (Col >= P.BreakColumn || T->HasComments()) [[unlikely]] {
       Stop = &P;
       break;
     }
@@ -230,7 +230,7 @@ void oFormater::WriteConstValue() {
     // The plain run writes straight into the line, which may be closed; a
     // value that T closed has nothing left for it, and what a stray run
     // touched is written here, where the touch is seen.
-    if (!Line.LineClosed && Depth > 0 && !(T.Kind == tkLiteral && (T.Code & stAfter) != 0))
+    if (!Line.LineClosed && Depth > 0 && (T.Touches() & stAfter) == 0)
       CopyPlainConstRun(Depth);
   } while (Depth > 0);
   CopyUntilSymbol(sySemicolon);
@@ -270,12 +270,12 @@ void oFormater::CopyPlainConstRun(int& Depth) {
     Run = End - Run.T > 256 ? CopyPlainTokens<false>(Index, Run, Base, End)
                             : CopyPlainTokens<true>(Index, Run, Base, End);
     At = reinterpret_cast<char*>(Base + Run.Col);
-    if (Run.T == End || Run.Open <= 0 || Run.T->HasComments)
+    if (Run.T == End || Run.Open <= 0 || Run.T->HasComments())
       break;
     // The line's room stays made while its text is learned.
     const tPlainText& P = *Run.Stop;
     if (!P.Known) {
-      PlainTexts.Learn(Run.T->Entry, Tokens.GetText(*Run.T));
+      PlainTexts.Learn(Run.T->Entry(), Tokens.GetText(*Run.T));
       continue;
     }
     // A plain token past its break column starts the next line; the others
@@ -295,7 +295,7 @@ void oFormater::CopyPlainConstRun(int& Depth) {
     Line.EndWith(At[-1]);
   }
   if (Run.T != First)
-    Line.PrevKind = Run.T[-1].Kind;
+    Line.PrevKind = Run.T[-1].Kind();
   Cursor.CurTok = static_cast<std::int32_t>(Run.T - Cursor.FirstTok);
   Depth = Run.Open;
 }

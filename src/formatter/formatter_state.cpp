@@ -48,25 +48,25 @@ bool ReadsBackAsRemark(std::string_view Inner) {
 
 bool oFormater::PeekWord(int n, std::uint8_t& Code) const {
   const tToken* T = PeekToken(n);
-  Code = (T != nullptr && T->Kind == tkReserved) ? T->Code : 0;
+  Code = (T != nullptr && T->Kind() == tkReserved) ? T->Code() : 0;
   return Code != 0;
 }
 
 bool oFormater::PeekDirective(int n, std::uint8_t& Code) const {
   const tToken* T = PeekToken(n);
-  Code = (T != nullptr && T->Kind == tkDirective) ? T->Code : 0;
+  Code = (T != nullptr && T->Kind() == tkDirective) ? T->Code() : 0;
   return Code != 0;
 }
 
 bool oFormater::PeekSymbol(int n, std::uint8_t& Code) const {
   const tToken* T = PeekToken(n);
-  Code = (T != nullptr && T->Kind == tkSymbol) ? T->Code : 0;
+  Code = (T != nullptr && T->Kind() == tkSymbol) ? T->Code() : 0;
   return Code != 0;
 }
 
 bool oFormater::PeekKindIn(int n, std::uint16_t Kinds) const {
   const tToken* T = PeekToken(n);
-  return T != nullptr && T->Kind < 16 && ((Kinds >> T->Kind) & 1) != 0;
+  return T != nullptr && ((Kinds >> T->Kind()) & 1) != 0;
 }
 
 // --- Writing ------------------------------------------------------------------
@@ -162,8 +162,8 @@ bool oFormater::StrayTouchesLast(std::uint8_t Kind) const {
   if (PrevText.empty() || FoldChar(PrevText.back()) != FoldChar(Line.LastChar))
     return false;
   const tToken* T = Cur();
-  return (Kind == tkLiteral && T != nullptr && (T->Code & stBefore) != 0) ||
-         (Line.PrevKind == tkLiteral && Prev->Kind == tkLiteral && (Prev->Code & stAfter) != 0);
+  return (Kind == tkLiteral && T != nullptr && (T->Touches() & stBefore) != 0) ||
+         (Line.PrevKind == tkLiteral && (Prev->Touches() & stAfter) != 0);
 }
 
 oFormater::tSpacing oFormater::SpacingOf(const tToken& T) const {
@@ -199,7 +199,7 @@ void oFormater::EmitToken() {
 
 void oFormater::EmitSpecialToken(const tToken& T) {
   WriteToken(SpacingOf(T));
-  if (T.HasComments)
+  if (T.HasComments())
     EmitComments();
 }
 
@@ -265,7 +265,7 @@ void oFormater::CopyUntilSymbol(std::uint8_t Code) {
       Separate();
       EmitToken();
     } else {
-      Separate(T.Kind);
+      Separate(T.Kind());
       EmitNextLoaded(T);
     }
     if (Done)

@@ -94,7 +94,7 @@ void oFormater::FormatDefault() {
 }
 
 void oFormater::FormatWord() {
-  Blocks.WordCode = Cur()->Code;
+  Blocks.WordCode = Cur()->Code();
   switch (Blocks.WordCode) {
   case rwBegin:
     FormatBegin();
@@ -189,7 +189,7 @@ void oFormater::FormatWord() {
 }
 
 void oFormater::FormatSymbol() {
-  switch (Cur()->Code) {
+  switch (Cur()->Code()) {
   case sySemicolon:
     EmitToken();
     // The INTERFACE and USES rules end the line themselves.

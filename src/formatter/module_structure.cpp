@@ -38,7 +38,7 @@ constexpr tCodeSet TextOpeningWords =
 bool oFormater::IsFragment() const {
   // Comments and directives before the first token ride on placeholders.
   for (std::int32_t Pos = 1; const tToken* T = Tokens.ItemAt(Pos); ++Pos)
-    if (T->Kind != tkNone)
+    if (T->Kind() != tkNone)
       return !T->IsReservedIn(TextOpeningWords);
   return false;
 }
@@ -141,7 +141,7 @@ void oFormater::FormatUses() {
 void oFormater::FormatSectionWord() {
   if (Scope.DeclLevel == 0)
     NewLine();
-  const std::uint8_t Word = Cur()->Code;
+  const std::uint8_t Word = Cur()->Code();
   WriteBlanks(2u * Scope.DeclLevel);
   EmitToken();
   EndLineIfAny();

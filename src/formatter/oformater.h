@@ -192,7 +192,7 @@ private:
     if (InList(Cursor.CurTok)) {
       const tToken& T = Cursor.FirstTok[Cursor.CurTok - 1];
       Cursor.TokText.Set(Tokens.GetText(T));
-      Cursor.TokKind = T.Kind;
+      Cursor.TokKind = T.Kind();
     } else {
       Cursor.TokText.Set({});
       Cursor.TokKind = tkNone;
@@ -327,17 +327,17 @@ private:
   /// the list to the line without passing through TokText. Inline, for the
   /// loops that copy long runs of tokens.
   void EmitNextLoaded(const tToken& T) {
-    if (NeedsSpecial(T.Kind, T)) {
+    if (NeedsSpecial(T.Kind(), T)) {
       LoadToken();
       return EmitSpecialToken(T);
     }
     Cursor.Unload();
-    WriteTokenText(T.Kind, Tokens.GetText(T), {});
+    WriteTokenText(T.Kind(), Tokens.GetText(T), {});
   }
   /// Whether T, loaded with kind Kind, has blanks of its own or comments
   /// after it. The section is left to SpacingOf, off the common path.
   static bool NeedsSpecial(std::uint8_t Kind, const tToken& T) {
-    return T.HasComments || MayBeSpaced(Kind, T);
+    return T.HasComments() || MayBeSpaced(Kind, T);
   }
   /// EmitToken for a token with blanks of its own or comments after it.
   void EmitSpecialToken(const tToken& T);

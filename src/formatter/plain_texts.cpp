@@ -45,13 +45,11 @@ const std::array<tPlainText, 256 * CodedKinds> CodedPlainTexts = [] {
   Rows.fill(Record({}, 0, 0, tkNone)); // the kinds past tkLiteral, which no token has
   for (unsigned Kind = tkNone; Kind <= tkLiteral; ++Kind) {
     for (unsigned Code = 0; Code < 256; ++Code) {
-      tToken T;
-      T.Kind = static_cast<TokenKind>(Kind);
-      T.Code = static_cast<std::uint8_t>(Code);
-      const bool Plain = !MayBeSpaced(T.Kind, T);
+      const tToken T = tToken::Coded(static_cast<TokenKind>(Kind), static_cast<std::uint8_t>(Code));
+      const bool Plain = !MayBeSpaced(T.Kind(), T);
       Rows[Code * CodedKinds + Kind] =
-          Record(Plain ? CodedText(T.Kind, T.Code) : std::string_view(), ConstBreakColumn(T),
-                 ConstDepthStep(T), T.Kind);
+          Record(Plain ? CodedText(T.Kind(), T.Code()) : std::string_view(), ConstBreakColumn(T),
+                 ConstDepthStep(T), T.Kind());
     }
   }
   return Rows;

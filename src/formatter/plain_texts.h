@@ -58,8 +58,8 @@ struct tPlainTextIndex {
   const tPlainText& Of(const tToken& T) const {
     // The kinds end with the two that have entries.
     static_assert(tkLiteral == tkIdentifier + 1);
-    const bool Entry = T.Kind >= tkIdentifier && T.Entry < EntryCount;
-    return Entry ? Entries[T.Entry] : CodedPlainTexts[T.Code * CodedKinds + T.Kind];
+    const bool Entry = T.Kind() >= tkIdentifier && T.Entry() < EntryCount;
+    return Entry ? Entries[T.Entry()] : CodedPlainTexts[T.Code() * CodedKinds + T.Kind()];
   }
 };
 

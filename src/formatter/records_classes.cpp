@@ -232,10 +232,10 @@ void oFormater::FormatFieldList() {
       WriteVariantCase(List);
     } else if (T->IsReserved(rwEnd)) {
       More = WriteRecordEnd(List);
-    } else if (T->Kind == tkReserved) {
+    } else if (T->Kind() == tkReserved) {
       Separate();
       EmitToken();
-    } else if (T->Kind == tkSymbol) {
+    } else if (T->Kind() == tkSymbol) {
       WriteFieldSymbol();
     } else if (PeekSymbolIn(2, CodeSet({syLParen}))) {
       WriteVariantLabel(List);
@@ -256,8 +256,9 @@ struct oFormater::tClassBody {
 
 // A field may be named by a directive word (Name, Index, ...).
 bool oFormater::IsClassFieldName(const tToken& T) const {
-  return T.Kind == tkIdentifier || (T.Kind == tkDirective && !T.IsDirectiveIn(VisibilityWords) &&
-                                    PeekSymbolIn(1, CodeSet({syColon, syComma})));
+  return T.Kind() == tkIdentifier ||
+         (T.Kind() == tkDirective && !T.IsDirectiveIn(VisibilityWords) &&
+          PeekSymbolIn(1, CodeSet({syColon, syComma})));
 }
 
 // The colon of a field lines up with the widest one written so far.
@@ -431,9 +432,9 @@ void oFormater::FormatClassType(std::uint8_t Word) {
       WriteClassField(Body);
     } else if (T->IsDirectiveIn(VisibilityWords)) {
       WriteVisibilityWord();
-    } else if (T->Kind == tkReserved) {
+    } else if (T->Kind() == tkReserved) {
       More = WriteClassReserved(Body);
-    } else if (T->Kind == tkSymbol) {
+    } else if (T->Kind() == tkSymbol) {
       WriteFieldSymbol();
     } else {
       Blank();

@@ -96,7 +96,7 @@ void oFormater::FormatParamList() {
       WriteBlanks(2u * Base);
       PadRight(Cursor.TokText.Edit(), ParamWordWidth);
       EmitToken();
-    } else if (T->Kind == tkReserved) {
+    } else if (T->Kind() == tkReserved) {
       Separate();
       EmitToken();
     } else if (T->IsSymbolIn(CodeSet({syLParen, sySemicolon, syComma}))) {
@@ -112,7 +112,7 @@ void oFormater::FormatParamList() {
       }
       EmitToken();
       WriteBlank();
-    } else if (T->Kind == tkSymbol) {
+    } else if (T->Kind() == tkSymbol) {
       EmitToken();
     } else {
       if (Line.LineText.Line().find_first_not_of(' ') == std::string_view::npos)
@@ -133,7 +133,7 @@ bool oFormater::ParamsTooLong() {
     const tToken* T = PeekToken(n);
     if (T == nullptr)
       break;
-    if (T->HasComments)
+    if (T->HasComments())
       return true;
     const bool Joins = T->IsSymbolIn(JoinBefore);
     Length += Tokens.GetText(*T).size() + (Joins || JoinsNext ? 0 : 1);

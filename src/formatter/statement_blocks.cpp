@@ -152,7 +152,7 @@ void oFormater::FormatUntil() {
 void oFormater::FormatEnd() {
   Blocks.InIf = false;
   // An asm statement's END closes the assembler text, not a block.
-  if (Cur()->EndsAsm && Blocks.BlockDepth > 0)
+  if (Cur()->EndsAsm() && Blocks.BlockDepth > 0)
     CloseAsmStatement();
   else
     CloseBlock();

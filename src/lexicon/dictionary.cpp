@@ -84,7 +84,13 @@ int DictCompare(std::string_view A, std::string_view B) {
   return A.size() < B.size() ? -1 : 1;
 }
 
-tDictionary::tDictionary(tListSpare* Spare) : Spare(Spare) {
+EDictionaryFull::EDictionaryFull(std::uint32_t Limit)
+    : std::runtime_error("Too many different names and constants (more than " +
+                         std::to_string(Limit) + ")") {
+}
+
+tDictionary::tDictionary(tListSpare* Spare, std::uint32_t EntryLimit)
+    : Spare(Spare), EntryLimit(EntryLimit) {
   if (Spare != nullptr) {
     Spare->DictionaryTexts.Take(Arena);
     Spare->DictionaryStarts.Take(Starts);
@@ -234,7 +240,9 @@ std::uint32_t tDictionary::Settle() {
 }
 
 std::uint32_t tDictionary::AddText(std::string_view Text) {
-  if (Arena.size() + Text.size() > UINT32_MAX || Count() == NoEntry)
+  if (Count() >= EntryLimit)
+    throw EDictionaryFull(EntryLimit);
+  if (Arena.size() + Text.size() > UINT32_MAX)
     throw std::length_error("dictionary full");
   GrowHuge(Arena, Text.size());
   GrowHuge(Starts, 1);

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,13 @@
 namespace trellin {
 
 struct tListSpare;
+
+/// Raised for the entry that a dictionary may not number: its text holds more
+/// distinct names and constants than its tokens can tell apart.
+class EDictionaryFull : public std::runtime_error {
+public:
+  explicit EDictionaryFull(std::uint32_t Limit);
+};
 
 /// The key of a text: the text itself for string and character constants
 /// (first character ' or #), otherwise its ASCII upper case.
@@ -39,8 +47,9 @@ public:
 
   /// Takes over the text storage that the last dictionary of Spare's owner
   /// left behind, and leaves its own there for the next one; without a
-  /// spare, its storage is its own.
-  explicit tDictionary(tListSpare* Spare = nullptr);
+  /// spare, its storage is its own. Entries are numbered below EntryLimit:
+  /// the one that would reach it raises EDictionaryFull.
+  explicit tDictionary(tListSpare* Spare = nullptr, std::uint32_t EntryLimit = NoEntry);
   ~tDictionary();
   tDictionary(const tDictionary&) = delete;
   tDictionary& operator=(const tDictionary&) = delete;
@@ -213,6 +222,7 @@ private:
   }
 
   tListSpare* Spare;                 ///< where the storage goes at the end; null: nowhere
+  std::uint32_t EntryLimit;          ///< no entry is numbered this high
   std::string Arena;                 ///< every entry's text, back to back
   std::vector<std::uint32_t> Starts; ///< entry E's text is Arena[Starts[E], Starts[E + 1])
   std::vector<tSlot> Slots;          ///< open addressing, a power of two in size

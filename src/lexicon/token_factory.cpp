@@ -33,10 +33,10 @@ void BindEntry(std::string_view Text, tKnownWord& W, tTokenList& List) {
 
 void SettleWord(tKnownWord& W, bool DelphiSyntax) {
   if (W.Table == wtNone) {
-    W.Token = MakeToken(tkIdentifier, 0, W.Entry);
+    W.Token = tToken::WithEntry(tkIdentifier, W.Entry);
     W.Ready = wrAlways;
   } else if (!W.DelphiOnly() || DelphiSyntax) {
-    W.Token = MakeToken(KindOfTable(W.Table), W.Code, 0);
+    W.Token = tToken::Coded(KindOfTable(W.Table), W.Code);
     W.Ready = W.DelphiOnly() ? wrInDelphi : wrAlways;
   }
 }
@@ -60,7 +60,7 @@ void AddStringToken(std::string_view Text, tTokenList& List) {
 
 void AddStrayToken(std::string_view Text, std::uint8_t Touches, tTokenList& List) {
   AppendText(Text, tkLiteral, List);
-  List.Last()->Code = Touches;
+  List.Last()->SetTouches(Touches);
 }
 
 } // namespace trellin

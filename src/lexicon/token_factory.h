@@ -60,7 +60,7 @@ void AddNumberToken(std::string_view Text, tKnownWord& W, tTokenList& List);
 void AddStringToken(std::string_view Text, tTokenList& List);
 /// A literal token for a run of characters that start no lexeme: written
 /// as it stood, and compared as a literal is; Touches, its StrayTouch bits,
-/// go in its Code.
+/// go in its token.
 void AddStrayToken(std::string_view Text, std::uint8_t Touches, tTokenList& List);
 /// A symbol token; a text that is not in the symbol table makes none.
 /// Inline: symbols are the most frequent tokens.

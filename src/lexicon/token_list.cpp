@@ -27,7 +27,8 @@ bool HasOwnLineAfter(const tComment* Ring, const tComment* Checked) {
 
 } // namespace
 
-tTokenList::tTokenList(tListSpare* Spare) : Spare(Spare), Dictionary(Spare), WordCache(Spare) {
+tTokenList::tTokenList(tListSpare* Spare)
+    : Spare(Spare), Dictionary(Spare, tToken::EntryLimit), WordCache(Spare) {
   if (Spare != nullptr)
     Spare->Tokens.Take(Items);
   AimAppends();
@@ -69,7 +70,7 @@ void tTokenList::AimAppends() {
 
 void tTokenList::DeleteLast() {
   EndLiteral();
-  if (Items.back().HasComments)
+  if (Items.back().HasComments())
     Rings.pop_back();
   Items.pop_back();
 }
@@ -85,10 +86,10 @@ void tTokenList::HangComment(tComment* Rec) {
     throw std::logic_error("only the newest comment record can be hung, on a token");
   const auto Index = static_cast<std::uint32_t>(Comments.size() - 1);
   tToken& T = Items.back();
-  if (!T.HasComments) {
+  if (!T.HasComments()) {
     Rec->Next = Rec;
     Rings.push_back({Count(), Index});
-    T.HasComments = true;
+    T.SetHasComments(true);
     return;
   }
   tComment& Ring = Comments[Rings.back().Last];
@@ -100,13 +101,13 @@ void tTokenList::HangComment(tComment* Rec) {
 tComment* tTokenList::TakeComments(std::int32_t Pos) {
   tComment* Ring = CommentsOf(Pos);
   if (Ring != nullptr)
-    Items[Pos - 1].HasComments = false;
+    Items[Pos - 1].SetHasComments(false);
   return Ring;
 }
 
 std::uint32_t tTokenList::RingIndex(std::int32_t Pos) const {
   const tToken* T = ItemAt(Pos);
-  return T != nullptr && T->HasComments ? Rings[FindRing(Pos)].Last : NoRing;
+  return T != nullptr && T->HasComments() ? Rings[FindRing(Pos)].Last : NoRing;
 }
 
 std::size_t tTokenList::FindRing(std::int32_t Pos) const {
@@ -120,20 +121,20 @@ std::size_t tTokenList::FindRing(std::int32_t Pos) const {
 }
 
 const tComment* tTokenList::LastRing() const {
-  return !Items.empty() && Items.back().HasComments ? &Comments[Rings.back().Last] : nullptr;
+  return !Items.empty() && Items.back().HasComments() ? &Comments[Rings.back().Last] : nullptr;
 }
 
 bool tTokenList::JoinLiteral(std::string_view Piece) {
   tToken* P = Last();
-  if (P == nullptr || P->Kind != tkLiteral)
+  if (P == nullptr || P->Kind() != tkLiteral)
     return false;
-  const bool Growing = P->Entry == Dictionary.Unsettled();
+  const bool Growing = P->Entry() == Dictionary.Unsettled();
   const tComment* Ring = LastRing();
   if (HasOwnLineAfter(Ring, Growing ? JoinedUpTo : nullptr))
     return false;
-  P->Entry = Dictionary.Extend(P->Entry, Piece);
+  P->SetEntry(Dictionary.Extend(P->Entry(), Piece));
   // A stray run joined onto no longer ends where it touched what followed.
-  P->Code &= ~stAfter;
+  P->SetTouches(P->Touches() & ~stAfter);
   JoinedUpTo = Ring;
   AimAppends();
   return true;
@@ -143,8 +144,8 @@ void tTokenList::SettleLiteral() {
   const std::uint32_t Open = Dictionary.Unsettled();
   const std::uint32_t Settled = Dictionary.Settle();
   tToken* P = Last();
-  if (P != nullptr && P->Kind == tkLiteral && P->Entry == Open)
-    P->Entry = Settled;
+  if (P != nullptr && P->Kind() == tkLiteral && P->Entry() == Open)
+    P->SetEntry(Settled);
   JoinedUpTo = nullptr;
   AimAppends();
 }

@@ -91,11 +91,11 @@ public:
   }
   /// Appends a token of a word table or the symbol table.
   [[gnu::always_inline]] void AppendCoded(TokenKind Kind, std::uint8_t Code) {
-    Append(MakeToken(Kind, Code, 0));
+    Append(tToken::Coded(Kind, Code));
   }
   /// Appends an identifier or literal token bound to a dictionary entry.
   [[gnu::always_inline]] void AppendEntry(TokenKind Kind, std::uint32_t Entry) {
-    Append(MakeToken(Kind, 0, Entry));
+    Append(tToken::WithEntry(Kind, Entry));
   }
   /// Removes the last token and unhooks its comment ring (whose records stay
   /// in the pool).
@@ -120,9 +120,10 @@ public:
   std::string_view GetText(const tToken& Token) const {
     // Tested in the order of how often they come: most tokens are names,
     // numbers and symbols.
-    if (Token.Kind == tkIdentifier || Token.Kind == tkLiteral)
-      return Dictionary.Text(Token.Entry);
-    return CodedText(Token.Kind, Token.Code);
+    const TokenKind Kind = Token.Kind();
+    if (Kind == tkIdentifier || Kind == tkLiteral)
+      return Dictionary.Text(Token.Entry());
+    return CodedText(Kind, Token.Code());
   }
 
   tDictionary& Dict() { return Dictionary; }

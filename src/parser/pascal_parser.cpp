@@ -89,7 +89,7 @@ void oPParser::DoNumber(std::string_view Text) {
     Tokens.EndLiteral(); // a joined literal must be findable before this entry
     *Slot = Tokens.Dict().Add(Text, FoldName(Text));
   }
-  const tToken Number = MakeToken(tkLiteral, 0, *Slot);
+  const tToken Number = tToken::WithEntry(tkLiteral, *Slot);
   if (!Tokens.TryAppend(Number))
     return AppendSlowly(Number);
   ReportReading();
@@ -102,7 +102,7 @@ void oPParser::DoNumberByKey(std::string_view Text) {
     return DoNewNumber(Text, Key.Lo, Key.Hi, Key.Length);
   if (Known->Entry == tKnownWord::NoEntry)
     return DoKnownNumber(Text, *Known);
-  const tToken Number = MakeToken(tkLiteral, 0, Known->Entry);
+  const tToken Number = tToken::WithEntry(tkLiteral, Known->Entry);
   if (!Tokens.TryAppend(Number))
     return AppendSlowly(Number);
   ReportReading();
@@ -149,8 +149,8 @@ void oPParser::DoSymbol(std::string_view Text) {
   if (Text.size() != 1)
     return DoLongSymbol(Text);
   const std::uint8_t Code = OneCharSymbols[static_cast<unsigned char>(Text[0])];
-  if (Code != 0 && !Tokens.TryAppend(MakeToken(tkSymbol, Code, 0)))
-    return AppendSlowly(MakeToken(tkSymbol, Code, 0));
+  if (Code != 0 && !Tokens.TryAppend(tToken::Coded(tkSymbol, Code)))
+    return AppendSlowly(tToken::Coded(tkSymbol, Code));
   ReportReading();
 }
 

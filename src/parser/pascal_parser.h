@@ -153,7 +153,7 @@ private:
   void MarkAsmEnd() {
     if (AsmEndNext) {
       AsmEndNext = false;
-      Tokens.Last()->EndsAsm = true;
+      Tokens.Last()->MarkEndsAsm();
     }
   }
 

@@ -96,7 +96,7 @@ TEST(TrellinFiles, EveryFailureNamesItsCause) {
 TEST(TrellinFiles, RunningOutOfMemorySaysSoAndLeavesTheFile) {
   const tTempTree Tree;
   std::string Large = "program p; begin\n";
-  for (int Line = 0; Line < 1000000; ++Line)
+  for (int Line = 0; Line < 2000000; ++Line)
     Large += "x:=1;\n";
   Tree.Write("big.pas", Large + "end.\n");
   const tRunResult R = RunProgram(

@@ -15,15 +15,16 @@ namespace {
 /// Everything a comparison reads off a stream, in one text per token. Names
 /// and literals in capitals: each piece spells them as they first occur in
 /// it, and the comparison ignores their case, as it ignores the code of a
-/// literal (whether a stray run touched the lexeme before it).
+/// literal (whether a stray run touched the lexeme before it); names and
+/// literals have no code.
 std::vector<std::string> Scanned(std::string_view Text, bool Delphi, std::size_t PieceBytes) {
   tTextSource Source(Text);
   tTokenStream S(Source, Delphi, PieceBytes);
   std::vector<std::string> Out;
   for (std::size_t K = 0; S.Has(K); ++K) {
     const tToken& T = S.At(K);
-    const int Code = T.Kind == tkLiteral ? 0 : T.Code;
-    Out.push_back(std::to_string(T.Kind) + "/" + std::to_string(Code) + " " +
+    const int Code = T.Kind() >= tkIdentifier ? 0 : T.Code();
+    Out.push_back(std::to_string(T.Kind()) + "/" + std::to_string(Code) + " " +
                   UpStr(std::string(S.TextAt(K))) + " @" + std::to_string(S.LineAt(K)));
     S.Release(K);
   }

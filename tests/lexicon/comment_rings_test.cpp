@@ -13,12 +13,7 @@ namespace {
 
 class CommentRings : public ::testing::Test {
 protected:
-  void AppendSymbol() {
-    tToken T;
-    T.Kind = tkSymbol;
-    T.Code = sySemicolon;
-    List.Append(T);
-  }
+  void AppendSymbol() { List.Append(tToken::Coded(tkSymbol, sySemicolon)); }
   void Hang(const std::string& Text) {
     tComment* Rec = List.NewComment();
     Rec->Init(Text);
@@ -70,7 +65,7 @@ TEST_F(CommentRings, ATakenRingIsGoneAndTheOthersStay) {
   const tComment* Taken = List.TakeComments(2);
   ASSERT_NE(Taken, nullptr);
   EXPECT_EQ(Taken->Text, "{2}");
-  EXPECT_FALSE(List.ItemAt(2)->HasComments);
+  EXPECT_FALSE(List.ItemAt(2)->HasComments());
   EXPECT_EQ(List.CommentsOf(2), nullptr);
   EXPECT_EQ(List.TakeComments(2), nullptr);
   EXPECT_EQ(List.TakeComments(4), nullptr);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "base/io_error.h"
+
 namespace trellin {
 namespace {
 
@@ -60,6 +62,31 @@ TEST(Dictionary, KeepsTheFirstSpellingOfEachKey) {
   const auto Empty = D.Insert("");
   EXPECT_EQ(D.Find(""), Empty);
   EXPECT_EQ(D.Count(), 5u);
+}
+
+TEST(Dictionary, RefusesTheEntryPastItsLimitAndKeepsTheOthers) {
+  // A token holds no larger entry number than its list's limit allows: the
+  // entry that would pass it must stop the run, never share a number.
+  tDictionary D(nullptr, 3);
+  const auto Alpha = D.Intern("Alpha");
+  D.Add("Beta", FoldWord("Beta"));
+  const auto Quote = D.Intern("'x'");
+  const auto Expect = [&](const auto& Step) {
+    try {
+      Step();
+      ADD_FAILURE() << "a fourth entry was made";
+    } catch (const EDictionaryFull& E) {
+      // The user sees the cause, not the "Out of memory" of a failed allocation.
+      EXPECT_EQ(FailureMessage(E), "Too many different names and constants (more than 3)");
+    }
+  };
+  Expect([&] { D.Intern("Gamma"); });
+  Expect([&] { D.Add("Delta", FoldWord("Delta")); });
+  Expect([&] { D.Extend(Quote, "#10"); });
+  EXPECT_EQ(D.Count(), 3u);
+  EXPECT_EQ(D.Intern("ALPHA"), Alpha);
+  EXPECT_EQ(D.Text(D.Intern("beta")), "Beta");
+  EXPECT_EQ(D.Find("'x'"), Quote);
 }
 
 TEST(Dictionary, HoldsThousandsOfKeysInsertedInAscendingOrder) {

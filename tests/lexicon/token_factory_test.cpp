@@ -51,7 +51,7 @@ TEST_F(TokenFactory, ClassifiesWordsByTableAndDelphiOption) {
     L.DelphiSyntax = C.Delphi;
     AddWordToken(C.Word, L);
     ASSERT_EQ(L.Count(), 1) << C.Word;
-    EXPECT_EQ(L.Last()->Kind, C.Kind) << C.Word << " delphi=" << C.Delphi;
+    EXPECT_EQ(L.Last()->Kind(), C.Kind) << C.Word << " delphi=" << C.Delphi;
     EXPECT_EQ(L.GetText(*L.Last()), C.Text) << C.Word << " delphi=" << C.Delphi;
   }
 }
@@ -80,8 +80,8 @@ TEST_F(TokenFactory, IdentifiersAndNumbersKeepTheirFirstSpelling) {
   ASSERT_EQ(List.Count(), 7);
   for (std::int32_t I = 1; I <= 7; ++I)
     EXPECT_EQ(Text(I), Expected[I - 1]) << I;
-  EXPECT_EQ(List.ItemAt(1)->Entry, List.ItemAt(3)->Entry);
-  EXPECT_EQ(List.ItemAt(7)->Kind, tkLiteral);
+  EXPECT_EQ(List.ItemAt(1)->Entry(), List.ItemAt(3)->Entry());
+  EXPECT_EQ(List.ItemAt(7)->Kind(), tkLiteral);
 }
 
 // Past the most words the cache holds, new names still bind to their first
@@ -96,11 +96,11 @@ TEST_F(TokenFactory, ASourceOfVeryManyNamesKeepsFirstSpellings) {
   AddNumberToken("$AB", List);
   AddNumberToken("$ab", List);
   EXPECT_EQ(Text(Names + 1), "Name_39999x");
-  EXPECT_EQ(List.ItemAt(Names + 1)->Entry, List.ItemAt(Names)->Entry);
+  EXPECT_EQ(List.ItemAt(Names + 1)->Entry(), List.ItemAt(Names)->Entry());
   EXPECT_EQ(Text(Names + 2), "Name_0x");
   EXPECT_EQ(Text(Names + 4), "Value");
-  EXPECT_EQ(List.ItemAt(Names + 4)->Entry, List.ItemAt(Names + 3)->Entry);
-  EXPECT_EQ(List.ItemAt(Names + 5)->Kind, tkReserved);
+  EXPECT_EQ(List.ItemAt(Names + 4)->Entry(), List.ItemAt(Names + 3)->Entry());
+  EXPECT_EQ(List.ItemAt(Names + 5)->Kind(), tkReserved);
   EXPECT_EQ(Text(Names + 7), "$AB");
 }
 
@@ -112,8 +112,8 @@ TEST_F(TokenFactory, StringConstantsAreWrittenAsRead) {
   AddStringToken("'Hello'", List);
   EXPECT_EQ(Text(1), "'Hello'");
   EXPECT_EQ(Text(3), "'HELLO'");
-  EXPECT_NE(List.ItemAt(1)->Entry, List.ItemAt(3)->Entry);
-  EXPECT_EQ(List.ItemAt(1)->Entry, List.ItemAt(5)->Entry);
+  EXPECT_NE(List.ItemAt(1)->Entry(), List.ItemAt(3)->Entry());
+  EXPECT_EQ(List.ItemAt(1)->Entry(), List.ItemAt(5)->Entry());
 }
 
 TEST_F(TokenFactory, PiecesJoinOntoAPrecedingLiteral) {
@@ -130,7 +130,7 @@ TEST_F(TokenFactory, PiecesJoinOntoAPrecedingLiteral) {
   EXPECT_EQ(Text(1), "'abc'#13#10");
   EXPECT_EQ(Text(3), "#13#10");
   EXPECT_EQ(Text(5), "12'x'");
-  EXPECT_EQ(List.Last()->Kind, tkLiteral);
+  EXPECT_EQ(List.Last()->Kind(), tkLiteral);
 }
 
 TEST_F(TokenFactory, PiecesAfterOtherTokensStartNewLiterals) {
@@ -150,8 +150,8 @@ TEST_F(TokenFactory, AJoinedConstantSharesTheEntryOfAnEqualOne) {
   AddStringToken("'a'", List);
   AddStringToken("#9", List);
   AddSymbolToken(",", List);
-  EXPECT_EQ(List.ItemAt(1)->Entry, List.ItemAt(3)->Entry);
-  EXPECT_EQ(List.Dict().Find("'a'#9"), List.ItemAt(1)->Entry);
+  EXPECT_EQ(List.ItemAt(1)->Entry(), List.ItemAt(3)->Entry());
+  EXPECT_EQ(List.Dict().Find("'a'#9"), List.ItemAt(1)->Entry());
 }
 
 TEST_F(TokenFactory, ALongConstantKeepsAllItsText) {

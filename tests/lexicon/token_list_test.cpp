@@ -10,10 +10,7 @@ namespace trellin {
 namespace {
 
 tToken Coded(TokenKind Kind, std::uint8_t Code) {
-  tToken T;
-  T.Kind = Kind;
-  T.Code = Code;
-  return T;
+  return tToken::Coded(Kind, Code);
 }
 
 TEST(TokenList, EmptyListHasNoTokens) {
@@ -35,7 +32,7 @@ TEST(TokenList, PositionsAreOneBased) {
 
   EXPECT_EQ(L.Count(), 3);
   EXPECT_EQ(L.ItemAt(1), L.First());
-  EXPECT_EQ(L.ItemAt(2)->Code, syComma);
+  EXPECT_EQ(L.ItemAt(2)->Code(), syComma);
   EXPECT_EQ(L.ItemAt(3), L.Last());
   EXPECT_EQ(L.ItemAt(0), nullptr);
   EXPECT_EQ(L.ItemAt(4), nullptr);
@@ -48,7 +45,7 @@ TEST(TokenList, PositionsAreOneBased) {
 
   L.DeleteLast();
   EXPECT_EQ(L.Count(), 2);
-  EXPECT_EQ(L.Last()->Code, syComma);
+  EXPECT_EQ(L.Last()->Code(), syComma);
   L.DeleteLast();
   L.DeleteLast();
   EXPECT_EQ(L.First(), nullptr);
@@ -68,11 +65,37 @@ TEST(TokenList, ReservedForASourceTheListNeverMoves) {
   EXPECT_EQ(L.Count(), static_cast<std::int32_t>(SourceBytes + 1));
 }
 
+TEST(Token, FlagsAndMarksLeaveTheCodeAndEntryAlone) {
+  // The fields share one word: setting one must not show in another.
+  for (const std::uint32_t Entry : {0u, 1u, 4711u, tToken::EntryLimit - 1}) {
+    tToken T = tToken::WithEntry(tkLiteral, 0);
+    T.SetTouches(stBefore | stAfter);
+    T.SetHasComments(true);
+    T.SetEntry(Entry);
+    EXPECT_EQ(T.Entry(), Entry);
+    EXPECT_EQ(T.Kind(), tkLiteral);
+    EXPECT_EQ(T.Touches(), stBefore | stAfter);
+    EXPECT_FALSE(T.EndsAsm()) << "a touch is no asm mark";
+    T.SetTouches(stBefore);
+    T.SetHasComments(false);
+    EXPECT_EQ(T.Entry(), Entry);
+    EXPECT_EQ(T.Touches(), stBefore);
+    EXPECT_FALSE(T.HasComments());
+  }
+  tToken End = tToken::Coded(tkReserved, rwEnd);
+  End.MarkEndsAsm();
+  End.SetHasComments(true);
+  EXPECT_TRUE(End.EndsAsm());
+  EXPECT_TRUE(End.IsReserved(rwEnd));
+  EXPECT_TRUE(End.IsReservedIn(CodeSet({rwEnd})));
+  EXPECT_EQ(End.Touches(), 0);
+  EXPECT_FALSE(End.IsSymbol(rwEnd));
+  EXPECT_FALSE(tToken::WithEntry(tkIdentifier, rwEnd).IsReserved(rwEnd));
+}
+
 TEST(TokenList, TextComesFromTheWordTablesOrTheDictionary) {
   tTokenList L;
-  tToken Ident;
-  Ident.Kind = tkIdentifier;
-  Ident.Entry = L.Dict().Insert("MyValue");
+  const tToken Ident = tToken::WithEntry(tkIdentifier, L.Dict().Insert("MyValue"));
   const tToken Cases[] = {tToken{},
                           Coded(tkReserved, rwBegin),
                           Coded(tkDirective, drNoDefault),

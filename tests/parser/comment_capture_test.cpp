@@ -111,8 +111,8 @@ TEST(CommentCapture, DelphiSwitchTurnsDelphiWordsOn) {
   auto P = Parse("try x; {.delphi} try", false);
   EXPECT_TRUE(P->Tokens.DelphiSyntax);
   EXPECT_EQ(Records(*P), std::vector<std::string>{"3:own:0:{.delphi}"});
-  EXPECT_EQ(P->Tokens.ItemAt(1)->Kind, tkIdentifier);
-  EXPECT_EQ(P->Tokens.ItemAt(4)->Kind, tkReserved);
+  EXPECT_EQ(P->Tokens.ItemAt(1)->Kind(), tkIdentifier);
+  EXPECT_EQ(P->Tokens.ItemAt(4)->Kind(), tkReserved);
   EXPECT_EQ(TokenTexts(*P), "try x ; TRY");
 }
 

@@ -25,7 +25,7 @@ inline std::string TokenTexts(oPParser& P) {
     const tToken& T = *P.Tokens.ItemAt(I);
     if (I > 1)
       All += ' ';
-    All += T.Kind == tkNone ? std::string("<>") : std::string(P.Tokens.GetText(T));
+    All += T.Kind() == tkNone ? std::string("<>") : std::string(P.Tokens.GetText(T));
   }
   return All;
 }

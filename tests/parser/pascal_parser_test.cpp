@@ -28,7 +28,7 @@ TEST(PascalParser, EachNumberTextKeepsOneEntry) {
   auto P = Parse("x 12 12'a' 12 012 1023 1024 999999 1000000 1024 999999 1000000 $1F $1f 012");
   EXPECT_EQ(TokenTexts(*P), "x 12 12'a' 12 012 1023 1024 999999 1000000 1024 999999 1000000 "
                             "$1F $1F 012");
-  const auto Entry = [&P](std::int32_t I) { return P->Tokens.ItemAt(I)->Entry; };
+  const auto Entry = [&P](std::int32_t I) { return P->Tokens.ItemAt(I)->Entry(); };
   for (const auto& [First, Again] : {std::pair{2, 4}, {7, 10}, {8, 11}, {9, 12}, {13, 14}, {5, 15}})
     EXPECT_EQ(Entry(First), Entry(Again)) << First << " and " << Again;
   EXPECT_NE(Entry(2), Entry(3));
@@ -42,7 +42,7 @@ TEST(PascalParser, AsmBlockBecomesOneRecordBeforeItsEnd) {
   EXPECT_EQ(TokenTexts(*P), "PROCEDURE P ; ASSEMBLER ; END ;");
   EXPECT_EQ(Records(*P), tTexts{"5:own:3:asm mov ax,1"});
   for (std::int32_t I = 1; I <= P->Tokens.Count(); ++I)
-    EXPECT_EQ(P->Tokens.ItemAt(I)->EndsAsm, I == 6) << "token " << I;
+    EXPECT_EQ(P->Tokens.ItemAt(I)->EndsAsm(), I == 6) << "token " << I;
 }
 
 TEST(PascalParser, AsmRecordEndsAtItsLastCharacterThatIsNotLayout) {
@@ -51,22 +51,22 @@ TEST(PascalParser, AsmRecordEndsAtItsLastCharacterThatIsNotLayout) {
   auto P = Parse("begin ASM\r\n  mov ax,1\r\n  {}\r\n\t{} \r\nend; end.");
   EXPECT_EQ(Records(*P), tTexts{"1:own:3:ASM\r\n  mov ax,1"});
   EXPECT_EQ(TokenTexts(*P), "BEGIN END ; END .");
-  EXPECT_TRUE(P->Tokens.ItemAt(2)->EndsAsm);
-  EXPECT_FALSE(P->Tokens.ItemAt(4)->EndsAsm);
+  EXPECT_TRUE(P->Tokens.ItemAt(2)->EndsAsm());
+  EXPECT_FALSE(P->Tokens.ItemAt(4)->EndsAsm());
 }
 
 TEST(PascalParser, AsmEndIsAWholeWordOutsideBraces) {
   auto P = Parse("asm {end} mov ax,endx; mov bx,_end; mov cx,end2 end");
   EXPECT_EQ(Records(*P), tTexts{"1:own:3:asm {end} mov ax,endx; mov bx,_end; mov cx,end2"});
   EXPECT_EQ(TokenTexts(*P), "<> END");
-  EXPECT_TRUE(P->Tokens.ItemAt(2)->EndsAsm);
+  EXPECT_TRUE(P->Tokens.ItemAt(2)->EndsAsm());
 }
 
 TEST(PascalParser, AsmWithoutEndRunsToTheEnd) {
   auto P = Parse("x; asm nop\r\n");
   EXPECT_EQ(Records(*P), tTexts{"2:own:3:asm nop"});
   EXPECT_EQ(TokenTexts(*P), "x ;");
-  EXPECT_FALSE(P->Tokens.ItemAt(2)->EndsAsm);
+  EXPECT_FALSE(P->Tokens.ItemAt(2)->EndsAsm());
 }
 
 TEST(PascalParser, WordsSeenBeforeKeepTheirRegionsAndMarks) {
@@ -77,7 +77,7 @@ TEST(PascalParser, WordsSeenBeforeKeepTheirRegionsAndMarks) {
   EXPECT_EQ(Records(*P),
             (tTexts{"3:own:3:asm nop", "6:col:0:($90);", "6:own:3:asm nop", "9:col:0:($91);"}));
   for (std::int32_t I = 1; I <= P->Tokens.Count(); ++I)
-    EXPECT_EQ(P->Tokens.ItemAt(I)->EndsAsm, I == 4 || I == 7) << "token " << I;
+    EXPECT_EQ(P->Tokens.ItemAt(I)->EndsAsm(), I == 4 || I == 7) << "token " << I;
 }
 
 TEST(PascalParser, InlineBodyHangsOnTheInlineToken) {
@@ -111,7 +111,7 @@ TEST(PascalParser, CommentsKeepSourceOrderOnTheirToken) {
 TEST(PascalParser, CommentBeforeTheFirstTokenHangsOnAnAnchor) {
   auto P = Parse("{$MODE TP}\r\n{ header }\r\nunit U;");
   EXPECT_EQ(TokenTexts(*P), "<> UNIT U ;");
-  EXPECT_EQ(P->Tokens.ItemAt(1)->Kind, tkNone);
+  EXPECT_EQ(P->Tokens.ItemAt(1)->Kind(), tkNone);
   EXPECT_EQ(Records(*P), (tTexts{"1:own:0:{$MODE TP}", "1:col:1:{ header }"}));
 }
 
