@@ -58,8 +58,9 @@ std::vector<tSourceItem> CollectInputs(const tCliOptions& O) {
 /// exit status.
 class tBatch {
 public:
-  tBatch(const tCliOptions& O, const tFormatter& Formatter)
-      : Options(O), Items(CollectInputs(O)), Results(Items.size()),
+  tBatch(const tCliOptions& O, const tFormatter& Formatter,
+         const std::function<void()>& WorkerStart)
+      : Options(O), WorkerStart(WorkerStart), Items(CollectInputs(O)), Results(Items.size()),
         Progress(stderr, !O.Quiet && isatty(STDERR_FILENO) && !WritesStandardOutput(O, Items),
                  Items.size()) {
     Settings = {O.Run, O.Check, O.ToStdout, O.Verify, &Formatter, O.Diff, ColorsFor(O.Color)};
@@ -83,7 +84,8 @@ public:
     RunJobChains(
         Items.size(), Chains, Jobs,
         [this, &Spares](std::size_t N, std::size_t W) { Work(N, Spares[W]); },
-        [this](std::size_t N) { Report(N); }, [&Spares](std::size_t W) { Spares[W] = {}; });
+        [this](std::size_t N) { Report(N); }, [&Spares](std::size_t W) { Spares[W] = {}; },
+        WorkerStart);
     Progress.Clear();
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
       PrintError("<stdout>", IoErrorMessage(errno));
@@ -145,6 +147,7 @@ private:
   }
 
   const tCliOptions& Options;
+  const std::function<void()>& WorkerStart;
   std::vector<tSourceItem> Items;
   std::vector<tJobResult> Results;
   tJobSettings Settings;
@@ -159,7 +162,8 @@ void PrintText(std::string_view Text) {
 
 } // namespace
 
-int RunCommandLine(int argc, char** argv, const tFormatter& Formatter) {
+int RunCommandLine(int argc, char** argv, const tFormatter& Formatter,
+                   const std::function<void()>& WorkerStart) {
   const std::vector<std::string_view> Args(argv + 1, argv + argc);
   tCliOptions Options;
   try {
@@ -178,7 +182,7 @@ int RunCommandLine(int argc, char** argv, const tFormatter& Formatter) {
     PrintText("\n");
     return ExitOk;
   }
-  return tBatch(Options, Formatter).Run();
+  return tBatch(Options, Formatter, WorkerStart).Run();
 }
 
 } // namespace trellin
