@@ -4,9 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdint>
 #include <cstdio>
-#include <future>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -70,14 +68,9 @@ public:
     // A single input runs on this thread whatever the count of cores, and so
     // do streamed results, each written in file order as it is made.
     const unsigned Jobs = Items.size() <= 1 || StreamsAny() ? 1 : ThreadsFor(Options);
-    // The sizes for the start order are looked up while the chains are
-    // built: both wait mostly on the file system.
-    std::future<std::vector<std::uintmax_t>> Sizes;
-    if (Jobs > 1)
-      Sizes = std::async(std::launch::async, [this, Jobs] { return FileSizes(Items, Jobs); });
     auto Chains = BackupChains(Items, !Options.Check && !Options.Diff && !Options.ToStdout);
     if (Jobs > 1)
-      LargestChainsFirst(Chains, Sizes.get());
+      LargestChainsFirst(Chains, FileSizes(Items));
     // Each worker's storage lives as long as its work: its next file reuses
     // what its last one left.
     std::vector<tRunSpares> Spares(WorkerCount(Jobs, Chains));
