@@ -80,8 +80,8 @@ tMapping AnonymousMappingOf(std::uintptr_t A) {
     M.End = HexAt(Line);
     if (A < M.Start || A >= M.End)
       continue;
-    // The five fields after the range; a name would follow them.
-    for (int Field = 0; Field < 5; ++Field) {
+    // The four fields after the range; a name would follow them.
+    for (int Field = 0; Field < 4; ++Field) {
       Line.remove_prefix(std::min(Line.find_first_not_of(' '), Line.size()));
       Line.remove_prefix(std::min(Line.find(' '), Line.size()));
     }
