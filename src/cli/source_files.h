@@ -15,6 +15,10 @@ struct tFoundFile {
   dev_t Dev = 0;
   ino_t Ino = 0;
   std::uintmax_t Size = 0;
+  /// The directory that holds it, where a tree walk read it (DirIno 0:
+  /// not known).
+  dev_t DirDev = 0;
+  ino_t DirIno = 0;
 };
 
 struct tSourceItem {
