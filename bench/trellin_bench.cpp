@@ -227,6 +227,24 @@ void MeasurePerProcess(const tWorkSet& Set, const tSettings& S, tTargets& Target
   Targets.PerProcess(Size / Own.Median, Other.Median / Own.Median);
 }
 
+/// The wall time of "trellin -q -r -j Jobs" on Dir, with Mode in front of
+/// the paths; the tree is restored before each run that writes.
+tTimes TimeJobs(const tWorkSet& Corpus, const fs::path& Dir, const tSettings& S, unsigned Jobs,
+                const std::string& Mode) {
+  std::vector<std::string> Argv = {S.Trellin.string(), "-q", "-r", "-j", std::to_string(Jobs)};
+  if (!Mode.empty())
+    Argv.push_back(Mode);
+  Argv.push_back(Dir.string());
+  const auto Setup = [&] {
+    if (Mode.empty())
+      Corpus.Restore();
+  };
+  return TimeRuns(S.Runs, Setup, [&] { RunQuietly(Argv); });
+}
+
+/// The -j rows, and beside each the same batch with --check, which writes
+/// nothing: its scaling is the formatting's own, and what the file run adds
+/// to it is the file steps'.
 void MeasureJobs(const tWorkSet& Corpus, const tWorkSet& Largest, const fs::path& Dir,
                  const tSettings& S, tTargets& Targets) {
   if (S.Trellin.empty())
@@ -236,21 +254,25 @@ void MeasureJobs(const tWorkSet& Corpus, const tWorkSet& Largest, const fs::path
   tWorkSet First;
   First.Add(Largest.Paths.front(), Largest.Texts.front());
   const double LargestFile = TimeEachFile(First, S, {S.Trellin.string(), "-q"}, false).Median;
-  std::printf("\n%u cores; the largest file alone: %.1f ms\n%-10s %10s %10s %9s %10s %8s\n", Cores,
-              LargestFile * 1e3, "jobs", "min ms", "median ms", "speed-up", "bound ms", "x bound");
+  std::printf("\n%u cores; the largest file alone: %.1f ms; check: the same with --check\n"
+              "%-10s %10s %10s %9s %10s %8s %10s %9s\n",
+              Cores, LargestFile * 1e3, "jobs", "min ms", "median ms", "speed-up", "bound ms",
+              "x bound", "check ms", "speed-up");
   double Single = 0;
+  double SingleCheck = 0;
   for (unsigned Jobs = 1; Jobs <= Cores;
        Jobs = Jobs < Cores && Jobs * 2 > Cores ? Cores : Jobs * 2) {
-    const auto T = TimeRuns(
-        S.Runs, [&] { Corpus.Restore(); },
-        [&] {
-          RunProgram({S.Trellin.string(), "-q", "-r", "-j", std::to_string(Jobs), Dir.string()});
-        });
-    if (Jobs == 1)
+    const tTimes T = TimeJobs(Corpus, Dir, S, Jobs, "");
+    Corpus.Restore();
+    const tTimes Check = TimeJobs(Corpus, Dir, S, Jobs, "--check");
+    if (Jobs == 1) {
       Single = T.Median;
+      SingleCheck = Check.Median;
+    }
     const double Bound = std::max(LargestFile, Single / Jobs);
-    std::printf("%-10u %10.1f %10.1f %9.2f %10.1f %8.2f\n", Jobs, T.Min * 1e3, T.Median * 1e3,
-                Single / T.Median, Bound * 1e3, T.Median / Bound);
+    std::printf("%-10u %10.1f %10.1f %9.2f %10.1f %8.2f %10.1f %9.2f\n", Jobs, T.Min * 1e3,
+                T.Median * 1e3, Single / T.Median, Bound * 1e3, T.Median / Bound,
+                Check.Median * 1e3, SingleCheck / Check.Median);
     Targets.Jobs(Jobs, T.Median / Bound);
     if (Jobs == Cores)
       break;

@@ -14,15 +14,17 @@ namespace trellin {
 namespace {
 
 /// One spelling for every name of the same backup file: the identity of its
-/// directory and its own name. A directory is looked up once for all the
-/// files named through the same spelling of it, which in a tree walk is
-/// every file of the directory.
+/// directory and its own name. A tree walk has told the identity of the
+/// directories it read; any other directory is looked up once for all the
+/// files named through the same spelling of it.
 class tBackupKeys {
 public:
-  std::string KeyOf(const std::string& Path) {
-    const std::string Backup = ChangeExt(Path, "BAK");
+  std::string KeyOf(const tSourceItem& Item) {
+    const std::string Backup = ChangeExt(Item.Path, "BAK");
     const std::size_t Slash = Backup.rfind('/');
     const std::size_t NameStart = Slash == std::string::npos ? 0 : Slash + 1;
+    if (Item.Found && Item.Found->DirIno != 0)
+      return IdentityKey(Item.Found->DirDev, Item.Found->DirIno) + Backup.substr(NameStart);
     const auto [It, Added] = DirectoryKeys.try_emplace(Backup.substr(0, NameStart));
     if (Added)
       It->second = DirectoryKey(It->first);
@@ -30,6 +32,10 @@ public:
   }
 
 private:
+  static std::string IdentityKey(dev_t Dev, ino_t Ino) {
+    return "@" + std::to_string(Dev) + ":" + std::to_string(Ino) + "/";
+  }
+
   /// "." and "sub/.." stand for the same directory before any lookup; one
   /// that cannot be looked up is known by its absolute spelling instead.
   static std::string DirectoryKey(const std::string& Spelling) {
@@ -38,7 +44,7 @@ private:
             .lexically_normal();
     struct stat St;
     if (::stat(Dir.c_str(), &St) == 0)
-      return "@" + std::to_string(St.st_dev) + ":" + std::to_string(St.st_ino) + "/";
+      return IdentityKey(St.st_dev, St.st_ino);
     std::error_code Error;
     return std::filesystem::absolute(Dir, Error).lexically_normal().string() + "/";
   }
@@ -62,7 +68,7 @@ std::vector<std::vector<std::size_t>> BackupChains(const std::vector<tSourceItem
       Chains.push_back({I});
       continue;
     }
-    const auto [It, Added] = ChainOfBackup.try_emplace(Keys.KeyOf(Items[I].Path), Chains.size());
+    const auto [It, Added] = ChainOfBackup.try_emplace(Keys.KeyOf(Items[I]), Chains.size());
     if (Added)
       Chains.emplace_back();
     Chains[It->second].push_back(I);

@@ -2,42 +2,15 @@
 #include "cli/chain_order.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
-#include <filesystem>
-#include <system_error>
-#include <thread>
 
 namespace trellin {
 
-namespace {
-
-/// Items a thread looks up at a time.
-constexpr std::size_t SizeBatch = 64;
-
-std::uintmax_t SizeOf(const tSourceItem& Item) {
-  std::error_code Error;
-  const std::uintmax_t Size = Item.IsStdin ? 0 : std::filesystem::file_size(Item.Path, Error);
-  return Error ? 0 : Size;
-}
-
-} // namespace
-
-std::vector<std::uintmax_t> FileSizes(const std::vector<tSourceItem>& Items, unsigned Threads) {
-  std::vector<std::uintmax_t> Sizes(Items.size());
-  std::atomic<std::size_t> Next{0};
-  const auto LookUp = [&] {
-    for (std::size_t From = Next.fetch_add(SizeBatch); From < Items.size();
-         From = Next.fetch_add(SizeBatch))
-      for (std::size_t I = From; I < std::min(From + SizeBatch, Items.size()); ++I)
-        Sizes[I] = SizeOf(Items[I]);
-  };
-  const std::size_t Helpers =
-      std::min<std::size_t>(std::max(Threads, 1u), Items.size() / SizeBatch + 1) - 1;
-  std::vector<std::jthread> Pool;
-  for (std::size_t T = 0; T < Helpers; ++T)
-    Pool.emplace_back(LookUp);
-  LookUp();
+std::vector<std::uintmax_t> FileSizes(const std::vector<tSourceItem>& Items) {
+  std::vector<std::uintmax_t> Sizes;
+  Sizes.reserve(Items.size());
+  for (const tSourceItem& Item : Items)
+    Sizes.push_back(Item.Found ? Item.Found->Size : 0);
   return Sizes;
 }
 

@@ -9,11 +9,9 @@
 
 namespace trellin {
 
-/// The sizes of the items' files (0 for standard input and what cannot be
-/// looked up), found on up to Threads threads: each lookup costs a few
-/// microseconds, and a tree of thousands of files would hold back the
-/// batch's first job for all of them.
-std::vector<std::uintmax_t> FileSizes(const std::vector<tSourceItem>& Items, unsigned Threads);
+/// The sizes of the items' files as they were collected (0 for standard
+/// input and what did not look up as a file).
+std::vector<std::uintmax_t> FileSizes(const std::vector<tSourceItem>& Items);
 
 /// Puts the chains holding the most bytes first, so that a large file starts
 /// at once instead of ending the batch alone while the other threads wait.

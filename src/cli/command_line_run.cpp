@@ -4,9 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdint>
 #include <cstdio>
-#include <future>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -58,8 +56,9 @@ std::vector<tSourceItem> CollectInputs(const tCliOptions& O) {
 /// exit status.
 class tBatch {
 public:
-  tBatch(const tCliOptions& O, const tFormatter& Formatter)
-      : Options(O), Items(CollectInputs(O)), Results(Items.size()),
+  tBatch(const tCliOptions& O, const tFormatter& Formatter,
+         const std::function<void()>& WorkerStart)
+      : Options(O), WorkerStart(WorkerStart), Items(CollectInputs(O)), Results(Items.size()),
         Progress(stderr, !O.Quiet && isatty(STDERR_FILENO) && !WritesStandardOutput(O, Items),
                  Items.size()) {
     Settings = {O.Run, O.Check, O.ToStdout, O.Verify, &Formatter, O.Diff, ColorsFor(O.Color)};
@@ -69,21 +68,17 @@ public:
     // A single input runs on this thread whatever the count of cores, and so
     // do streamed results, each written in file order as it is made.
     const unsigned Jobs = Items.size() <= 1 || StreamsAny() ? 1 : ThreadsFor(Options);
-    // The sizes for the start order are looked up while the chains are
-    // built: both wait mostly on the file system.
-    std::future<std::vector<std::uintmax_t>> Sizes;
-    if (Jobs > 1)
-      Sizes = std::async(std::launch::async, [this, Jobs] { return FileSizes(Items, Jobs); });
     auto Chains = BackupChains(Items, !Options.Check && !Options.Diff && !Options.ToStdout);
     if (Jobs > 1)
-      LargestChainsFirst(Chains, Sizes.get());
+      LargestChainsFirst(Chains, FileSizes(Items));
     // Each worker's storage lives as long as its work: its next file reuses
     // what its last one left.
     std::vector<tRunSpares> Spares(WorkerCount(Jobs, Chains));
     RunJobChains(
         Items.size(), Chains, Jobs,
         [this, &Spares](std::size_t N, std::size_t W) { Work(N, Spares[W]); },
-        [this](std::size_t N) { Report(N); }, [&Spares](std::size_t W) { Spares[W] = {}; });
+        [this](std::size_t N) { Report(N); }, [&Spares](std::size_t W) { Spares[W] = {}; },
+        WorkerStart);
     Progress.Clear();
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
       PrintError("<stdout>", IoErrorMessage(errno));
@@ -145,6 +140,7 @@ private:
   }
 
   const tCliOptions& Options;
+  const std::function<void()>& WorkerStart;
   std::vector<tSourceItem> Items;
   std::vector<tJobResult> Results;
   tJobSettings Settings;
@@ -159,7 +155,8 @@ void PrintText(std::string_view Text) {
 
 } // namespace
 
-int RunCommandLine(int argc, char** argv, const tFormatter& Formatter) {
+int RunCommandLine(int argc, char** argv, const tFormatter& Formatter,
+                   const std::function<void()>& WorkerStart) {
   const std::vector<std::string_view> Args(argv + 1, argv + argc);
   tCliOptions Options;
   try {
@@ -178,7 +175,7 @@ int RunCommandLine(int argc, char** argv, const tFormatter& Formatter) {
     PrintText("\n");
     return ExitOk;
   }
-  return tBatch(Options, Formatter).Run();
+  return tBatch(Options, Formatter, WorkerStart).Run();
 }
 
 } // namespace trellin

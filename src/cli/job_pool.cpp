@@ -56,12 +56,17 @@ std::size_t WorkerCount(unsigned Threads, const std::vector<std::vector<std::siz
 void RunJobChains(std::size_t Count, const std::vector<std::vector<std::size_t>>& Chains,
                   unsigned Threads, const std::function<void(std::size_t, std::size_t)>& Work,
                   const std::function<void(std::size_t)>& Report,
-                  const std::function<void(std::size_t)>& Retire) {
+                  const std::function<void(std::size_t)>& Retire,
+                  const std::function<void()>& Start) {
   tChainRunner Runner(Count, Chains, Work, Report, Retire);
   const std::size_t Workers = WorkerCount(Threads, Chains);
   std::vector<std::jthread> Pool;
   for (std::size_t W = 1; W < Workers; ++W)
-    Pool.emplace_back([&Runner, W] { Runner.Serve(W); });
+    Pool.emplace_back([&Runner, &Start, W] {
+      if (Start)
+        Start();
+      Runner.Serve(W);
+    });
   Runner.Serve(0);
 }
 

@@ -16,13 +16,15 @@ namespace trellin {
 /// job N once N and every job numbered below it have finished, so in
 /// ascending order and never for two jobs at once. Retire(W), when given, is
 /// called on worker W's thread once no job is left for it, so that the
-/// workers let go of what they kept for their jobs side by side. With one
-/// thread everything runs on the caller's thread as worker 0. Work must not
-/// throw.
+/// workers let go of what they kept for their jobs side by side. Start,
+/// when given, is called first on each thread that the pool starts. With
+/// one thread everything runs on the caller's thread as worker 0. Work must
+/// not throw.
 void RunJobChains(std::size_t Count, const std::vector<std::vector<std::size_t>>& Chains,
                   unsigned Threads, const std::function<void(std::size_t, std::size_t)>& Work,
                   const std::function<void(std::size_t)>& Report,
-                  const std::function<void(std::size_t)>& Retire = {});
+                  const std::function<void(std::size_t)>& Retire = {},
+                  const std::function<void()>& Start = {});
 
 /// How many workers RunJobChains starts for Threads and Chains.
 std::size_t WorkerCount(unsigned Threads, const std::vector<std::vector<std::size_t>>& Chains);

@@ -4,5 +4,6 @@
 
 int main(int argc, char** argv) {
   trellin::PrepareProcessHeap();
-  return trellin::RunCommandLine(argc, argv, trellin::StandardFormatter());
+  return trellin::RunCommandLine(argc, argv, trellin::StandardFormatter(),
+                                 trellin::PrepareThreadHeap);
 }

@@ -2,13 +2,20 @@
 // huge pages where the kernel has them.
 #include "cli/process_heap.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
+#include <exception>
+#include <string_view>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
+
+#include "app/file_steps.h"
+#include "app/freed_memory.h"
 #endif
 
 // The sanitizers bring an allocator of their own.
@@ -36,6 +43,53 @@ std::uintptr_t Address(const void* P) {
 std::uintptr_t HugePageAbove(std::uintptr_t A) {
   return (A + HugePage - 1) & ~(HugePage - 1);
 }
+
+std::uintptr_t HexAt(std::string_view& Text) {
+  std::uintptr_t Value = 0;
+  const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value, 16);
+  Text.remove_prefix(Error == std::errc() ? static_cast<std::size_t>(End - Text.data())
+                                          : Text.size());
+  return Value;
+}
+
+struct tMapping {
+  std::uintptr_t Start = 0;
+  std::uintptr_t End = 0;
+};
+
+/// The mapping of the process's memory that holds A, when it is one of
+/// plain anonymous memory ("START-END PERMS OFFSET DEV INODE" and no name):
+/// only the kernel's own list tells where a mapping that the allocator made
+/// begins and ends.
+tMapping AnonymousMappingOf(std::uintptr_t A) {
+  std::string Maps;
+  try {
+    Maps = ReadFileText("/proc/self/maps");
+  } catch (const std::exception&) {
+    return {};
+  }
+  for (std::string_view Rest = Maps; !Rest.empty();) {
+    const std::size_t Eol = std::min(Rest.find('\n'), Rest.size());
+    std::string_view Line = Rest.substr(0, Eol);
+    Rest.remove_prefix(std::min(Eol + 1, Rest.size()));
+    tMapping M;
+    M.Start = HexAt(Line);
+    if (!Line.starts_with('-'))
+      continue;
+    Line.remove_prefix(1);
+    M.End = HexAt(Line);
+    if (A < M.Start || A >= M.End)
+      continue;
+    // The four fields after the range; a name would follow them.
+    for (int Field = 0; Field < 4; ++Field) {
+      Line.remove_prefix(std::min(Line.find_first_not_of(' '), Line.size()));
+      Line.remove_prefix(std::min(Line.find(' '), Line.size()));
+    }
+    const bool Named = Line.find_first_not_of(' ') != std::string_view::npos;
+    return Named ? tMapping{} : M;
+  }
+  return {};
+}
 #endif
 
 } // namespace
@@ -62,6 +116,30 @@ void PrepareProcessHeap() {
     // process, never to be freed, so that a small run's memory lies on huge
     // pages too. Never touched, it takes no memory.
     [[maybe_unused]] void* volatile Below = std::malloc(First - Start - BlockHeader);
+  }
+  std::free(Probe);
+#endif
+}
+
+void PrepareThreadHeap() {
+#if defined(TRELLIN_OWN_HEAP_STEPS)
+  // The first files of the workers run side by side: the memory they free
+  // stays for the next ones from the start, and blocks up to the heap's
+  // bound come from the arena.
+  KeepFreedMemory();
+  // A thread's allocations come from an arena of its own, one mapping that
+  // the process's heap step lets the allocator reserve whole; its first
+  // allocation has made it. The arena's records have touched its first
+  // huge page already: the room below the next one is taken for the rest
+  // of the thread, never to be freed and never touched, as on the main
+  // heap.
+  void* volatile Probe = std::malloc(1);
+  const std::uintptr_t Room = Address(Probe);
+  const tMapping Arena = AnonymousMappingOf(Room);
+  const std::uintptr_t First = HugePageAbove(Room + BlockHeader);
+  if (Arena.End > First) {
+    ::madvise(reinterpret_cast<void*>(Arena.Start), Arena.End - Arena.Start, MADV_HUGEPAGE);
+    [[maybe_unused]] void* volatile Below = std::malloc(First - Room - BlockHeader);
   }
   std::free(Probe);
 #endif

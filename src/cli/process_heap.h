@@ -12,4 +12,11 @@ namespace trellin {
 /// it.
 void PrepareProcessHeap();
 
+/// Puts the heap of the calling thread on huge pages as well: each thread
+/// of a batch allocates from an arena of its own, which the process's heap
+/// settings make large, and whose pages the kernel would otherwise fault in
+/// 4 KB at a time for every thread. Called first on each worker thread of
+/// the command line.
+void PrepareThreadHeap();
+
 } // namespace trellin

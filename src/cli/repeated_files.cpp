@@ -2,7 +2,6 @@
 #include "cli/repeated_files.h"
 
 #include <set>
-#include <sys/stat.h>
 #include <utility>
 
 namespace trellin {
@@ -12,10 +11,8 @@ void DropRepeatedFiles(std::vector<tSourceItem>& Items) {
     return;
   std::set<std::pair<dev_t, ino_t>> Seen;
   std::erase_if(Items, [&Seen](const tSourceItem& Item) {
-    struct stat St;
-    if (Item.IsStdin || !Item.Error.empty() || ::stat(Item.Path.c_str(), &St) != 0)
-      return false;
-    return !Seen.emplace(St.st_dev, St.st_ino).second;
+    return Item.Found && Item.Error.empty() &&
+           !Seen.emplace(Item.Found->Dev, Item.Found->Ino).second;
   });
 }
 

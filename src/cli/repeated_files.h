@@ -8,8 +8,9 @@
 namespace trellin {
 
 /// Removes every item whose file (the same device and inode, links
-/// followed) an earlier item names: "u.pas ./u.pas" is one file, and a
-/// second run on it would make the first one's result its backup.
+/// followed, as the items were collected) an earlier item names: "u.pas
+/// ./u.pas" is one file, and a second run on it would make the first one's
+/// result its backup.
 void DropRepeatedFiles(std::vector<tSourceItem>& Items);
 
 } // namespace trellin

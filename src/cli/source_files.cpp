@@ -32,29 +32,44 @@ tSourceItem ErrorItem(std::string Path, int Error) {
   return {std::move(Path), IoErrorMessage(Error), false};
 }
 
+tFoundFile FoundFile(const struct stat& St, const struct stat* Dir = nullptr) {
+  tFoundFile Found{St.st_dev, St.st_ino, static_cast<std::uintmax_t>(St.st_size)};
+  if (Dir != nullptr) {
+    Found.DirDev = Dir->st_dev;
+    Found.DirIno = Dir->st_ino;
+  }
+  return Found;
+}
+
 /// What a directory entry is: the type readdir gave, or where that is not
 /// told, what lstat says. A symbolic link is Other: the tree is the tree,
 /// and a link in it may lead out of it, or to a file of it a second time.
+/// With Look, a regular file is looked up in any case, into Found, with
+/// Dir, the directory's own stat when it is known.
 enum class tEntryKind { Directory, File, Other };
 
-tEntryKind KindOf(int DirFd, const dirent& Entry) {
+tEntryKind KindOf(int DirFd, const struct stat* Dir, const dirent& Entry, bool Look,
+                  std::optional<tFoundFile>& Found) {
   if (Entry.d_type == DT_DIR)
     return tEntryKind::Directory;
-  if (Entry.d_type == DT_REG)
-    return tEntryKind::File;
-  if (Entry.d_type != DT_UNKNOWN)
-    return tEntryKind::Other;
+  const tEntryKind Told = Entry.d_type == DT_REG ? tEntryKind::File : tEntryKind::Other;
+  if (Entry.d_type != DT_UNKNOWN && !Look)
+    return Told;
   struct stat St;
   if (::fstatat(DirFd, Entry.d_name, &St, AT_SYMLINK_NOFOLLOW) != 0)
-    return tEntryKind::Other;
+    return Told;
   if (S_ISDIR(St.st_mode))
     return tEntryKind::Directory;
-  return S_ISREG(St.st_mode) ? tEntryKind::File : tEntryKind::Other;
+  if (!S_ISREG(St.st_mode))
+    return tEntryKind::Other;
+  Found = FoundFile(St, Dir);
+  return tEntryKind::File;
 }
 
 /// Reads one directory: its sources go to Found, its subdirectories to
 /// Pending. The system's own reader, as the tree's entries need no more
-/// than their names and types.
+/// than their names and types, and a source its stat through the
+/// directory's descriptor.
 void ReadDirectory(const std::string& Dir, std::vector<tSourceItem>& Found,
                    std::vector<std::string>& Pending) {
   DIR* Stream = ::opendir(Dir.c_str());
@@ -63,6 +78,9 @@ void ReadDirectory(const std::string& Dir, std::vector<tSourceItem>& Found,
     return;
   }
   const int Fd = ::dirfd(Stream);
+  // The directory's identity, for the backups of its files.
+  struct stat DirSt;
+  const struct stat* Identity = ::fstat(Fd, &DirSt) == 0 ? &DirSt : nullptr;
   const std::string Prefix = Dir.ends_with('/') ? Dir : Dir + '/';
   for (;;) {
     errno = 0;
@@ -72,11 +90,13 @@ void ReadDirectory(const std::string& Dir, std::vector<tSourceItem>& Found,
     const std::string_view Name = Entry->d_name;
     if (Name == "." || Name == "..")
       continue;
-    const tEntryKind Kind = KindOf(Fd, *Entry);
+    const bool Source = IsPascalSource(Name);
+    std::optional<tFoundFile> File;
+    const tEntryKind Kind = KindOf(Fd, Identity, *Entry, Source, File);
     if (Kind == tEntryKind::Directory)
       Pending.push_back(Prefix + Entry->d_name);
-    else if (Kind == tEntryKind::File && IsPascalSource(Name))
-      Found.push_back({Prefix + Entry->d_name, "", false, true});
+    else if (Kind == tEntryKind::File && Source)
+      Found.push_back({Prefix + Entry->d_name, "", false, true, File});
   }
   if (errno != 0)
     Found.push_back(ErrorItem(Dir, errno));
@@ -151,8 +171,10 @@ std::vector<tSourceItem> CollectSources(const std::vector<std::string>& Paths, b
     const bool Known = Path != "-" && ::stat(Path.c_str(), &St) == 0;
     if (Path == "-")
       Items.push_back({Path, "", true});
-    else if (!Known || S_ISREG(St.st_mode))
+    else if (!Known)
       Items.push_back({Path, "", false});
+    else if (S_ISREG(St.st_mode))
+      Items.push_back({Path, "", false, false, FoundFile(St)});
     else if (!S_ISDIR(St.st_mode))
       Items.push_back({Path, "Not a regular file", false});
     else if (Recursive)

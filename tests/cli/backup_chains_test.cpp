@@ -33,6 +33,14 @@ TEST(BackupChains, EverySpellingOfADirectoryIsOneDirectory) {
       {Root + "/d/other.pas", "", false}, {Root + "//d//unit1.pp", "", false}};
   EXPECT_EQ(BackupChains(Items, true),
             (std::vector<std::vector<std::size_t>>{{0, 1, 3, 5}, {2}, {4}}));
+  // A tree walk's files carry their directory's identity, which a name of
+  // the same directory spelled otherwise shares.
+  std::vector<tSourceItem> Walked = CollectSources({Root + "/alias"}, true, 2);
+  Walked.push_back({Root + "/d/../d/unit1.dpr", "", false});
+  Walked.push_back({Root + "/e/unit1.dpr", "", false});
+  ASSERT_EQ(Walked.size(), 3u);
+  ASSERT_TRUE(Walked[0].Found && Walked[0].Found->DirIno != 0);
+  EXPECT_EQ(BackupChains(Walked, true), (std::vector<std::vector<std::size_t>>{{0, 1}, {2}}));
 }
 
 } // namespace

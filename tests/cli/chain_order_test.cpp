@@ -9,20 +9,17 @@
 namespace trellin {
 namespace {
 
-// More files than one thread looks up at a time, so that every thread's
-// share and the last, shorter one are all looked up.
+// The sizes are those the collection looked up, for a named file and a
+// tree's files alike; standard input and a path that is gone count 0.
 TEST(ChainOrder, FileSizesOfEveryItem) {
   const test::tTempTree Tree;
-  std::vector<tSourceItem> Items = {{"-", "", true}, {(Tree / "gone.pas").string(), "", false}};
-  std::vector<std::uintmax_t> Expected = {0, 0};
-  for (std::size_t I = 0; I < 150; ++I) {
-    const std::string Name = "f" + std::to_string(I) + ".pas";
-    Tree.Write(Name, std::string(I, 'x'));
-    Items.push_back({(Tree / Name).string(), "", false});
-    Expected.push_back(I);
-  }
-  for (const unsigned Threads : {0u, 1u, 4u})
-    EXPECT_EQ(FileSizes(Items, Threads), Expected) << Threads;
+  Tree.Write("one.pas", "12345");
+  Tree.Write("t/a.pas", "1");
+  Tree.Write("t/sub/b.inc", "123");
+  const auto Items = CollectSources(
+      {"-", (Tree / "gone.pas").string(), (Tree / "one.pas").string(), (Tree / "t").string()}, true,
+      2);
+  EXPECT_EQ(FileSizes(Items), (std::vector<std::uintmax_t>{0, 0, 5, 1, 3}));
 }
 
 TEST(ChainOrder, LargestChainsFirstKeepsTheOrderOfEqualOnes) {

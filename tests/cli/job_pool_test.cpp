@@ -1,6 +1,6 @@
 // The job pool: chains keep their order, reports come in job order, and a
-// worker, whose storage its jobs share, runs one job at a time and retires
-// once, after its last.
+// worker, whose storage its jobs share, runs one job at a time, retires
+// once, after its last, and has its thread started before its first.
 #include "cli/job_pool.h"
 
 #include <algorithm>
@@ -21,6 +21,7 @@ TEST(JobPool, ReportsInJobOrderAndChainsRunInOrder) {
   for (const unsigned Threads : {1u, 3u, 8u}) {
     std::mutex Mutex;
     std::vector<std::size_t> Started, Reported, Retired;
+    std::set<std::thread::id> StartedThreads, WorkerThreads;
     const std::size_t Workers = WorkerCount(Threads, Chains);
     std::set<std::size_t> Busy;
     bool Shared = false;
@@ -38,9 +39,15 @@ TEST(JobPool, ReportsInJobOrderAndChainsRunInOrder) {
     const auto Retire = [&](std::size_t W) {
       const std::lock_guard Lock(Mutex);
       Retired.push_back(W);
+      if (W > 0)
+        WorkerThreads.insert(std::this_thread::get_id());
+    };
+    const auto Start = [&] {
+      const std::lock_guard Lock(Mutex);
+      EXPECT_TRUE(StartedThreads.insert(std::this_thread::get_id()).second);
     };
     RunJobChains(
-        6, Chains, Threads, Work, [&](std::size_t N) { Reported.push_back(N); }, Retire);
+        6, Chains, Threads, Work, [&](std::size_t N) { Reported.push_back(N); }, Retire, Start);
 
     EXPECT_EQ(Reported, (std::vector<std::size_t>{0, 1, 2, 3, 4, 5})) << Threads;
     EXPECT_FALSE(Shared) << Threads;
@@ -49,6 +56,10 @@ TEST(JobPool, ReportsInJobOrderAndChainsRunInOrder) {
     std::vector<std::size_t> EachWorker(Workers);
     std::iota(EachWorker.begin(), EachWorker.end(), 0);
     EXPECT_EQ(Retired, EachWorker) << Threads;
+    // Only the threads the pool starts, each once; the caller's is its own.
+    EXPECT_EQ(StartedThreads, WorkerThreads) << Threads;
+    EXPECT_EQ(StartedThreads.size(), Workers - 1) << Threads;
+    EXPECT_EQ(StartedThreads.count(std::this_thread::get_id()), 0u) << Threads;
     auto Pos = [&](std::size_t N) { return std::find(Started.begin(), Started.end(), N); };
     EXPECT_LT(Pos(0), Pos(3)) << Threads;
     EXPECT_LT(Pos(2), Pos(4)) << Threads;

@@ -33,16 +33,21 @@ TEST(TrellinFiles, ATreeWalkFollowsNoLinkOutOfTheTree) {
 }
 
 TEST(TrellinFiles, AFileNamedTwiceIsReformattedOnce) {
+  enum class tLink { None, Symbolic, Hard };
   const struct {
     std::vector<std::string> Args;
-    bool Linked;
-  } Cases[] = {
-      {{"a.pas", "./a.pas"}, false}, {{"-j", "2", "-r", "."}, true}, {{"a.pas", "b.pas"}, true}};
+    tLink Link;
+  } Cases[] = {{{"a.pas", "./a.pas"}, tLink::None},
+               {{"-j", "2", "-r", "."}, tLink::Symbolic},
+               {{"a.pas", "b.pas"}, tLink::Symbolic},
+               {{"-j", "2", "-r", "."}, tLink::Hard}};
   for (const auto& C : Cases) {
     const tTempTree Tree;
     Tree.Write("a.pas", DemoSource);
-    if (C.Linked)
+    if (C.Link == tLink::Symbolic)
       fs::create_symlink("a.pas", Tree / "b.pas");
+    if (C.Link == tLink::Hard)
+      fs::create_hard_link(Tree / "a.pas", Tree / "b.pas");
     const tRunResult R = RunTrellin(C.Args, Tree.Root());
     EXPECT_EQ(R.Status, 0) << R.Err;
     EXPECT_EQ(ReadFileBytes(Tree / "a.BAK"), DemoSource) << C.Args.back();
