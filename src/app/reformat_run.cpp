@@ -20,6 +20,7 @@ namespace trellin {
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr char TextEndMark = 26; // Ctrl-Z
 /// Smaller sources reuse the token storage of the run before, which is
 /// cheaper than fresh room.
 constexpr std::size_t LargeSource = std::size_t{1} << 20;
@@ -34,6 +35,19 @@ bool StripByteOrderMark(std::string& Text) {
   return true;
 }
 
+/// Cuts from Text the bytes from its first Ctrl-Z on and returns them: the
+/// text ends there for the scanner as for a compiler, yet they are the
+/// file's, and follow the result as they are.
+std::string CutTextEnd(std::string& Text) {
+  const std::size_t End = Text.find(TextEndMark);
+  if (End == std::string::npos) {
+    return {};
+  }
+  std::string Rest = Text.substr(End);
+  Text.resize(End);
+  return Rest;
+}
+
 /// Scans Source and formats it into Output, whose file Create opens; what
 /// both the file run and the memory run do, so that they give the same bytes.
 template <typename CreateFn>
@@ -41,6 +55,7 @@ void FormatInto(std::string Source, const std::string& ScanName, const tRunOptio
                 const tProgressFn& Progress, tRunSpares* Spares, tOutput& Output, CreateFn Create) {
   tOutFile& OutFile = Output.File;
   const bool HadMark = StripByteOrderMark(Source);
+  const std::string AfterEnd = CutTextEnd(Source);
   oFormater Formater(Output, Spares);
   Formater.Tokens.DelphiSyntax = Options.DelphiSyntax;
   if (Progress) {
@@ -70,6 +85,7 @@ void FormatInto(std::string Source, const std::string& ScanName, const tRunOptio
       Formater.ReportProgress(-1);
       Formater.FormatAll();
     }
+    OutFile.WriteAfterEnd(AfterEnd);
     OutFile.Close();
   } catch (...) {
     OutFile.Abandon();

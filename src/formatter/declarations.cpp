@@ -275,7 +275,7 @@ void oFormater::CopyPlainConstRun(int& Depth) {
     // The line's room stays made while its text is learned.
     const tPlainText& P = *Run.Stop;
     if (!P.Known) {
-      PlainTexts.Learn(Run.T->Entry(), Tokens.GetText(*Run.T));
+      PlainTexts.Learn(Run.T->Entry(), Run.T->Kind(), Tokens.GetText(*Run.T));
       continue;
     }
     // A plain token past its break column starts the next line; the others

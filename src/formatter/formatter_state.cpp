@@ -29,19 +29,6 @@ std::size_t TrailingBlanks(std::string_view Text) {
   return Last == std::string_view::npos ? Text.size() : Text.size() - Last - 1;
 }
 
-/// Whether a later run drops the remark {Inner}, written after END, as one
-/// it wrote itself: one that holds a closing word, or one word that is no
-/// other reserved word. Any other it keeps as its author's and writes its
-/// own beside it, one more on each run; such a remark (a module named by a
-/// reserved word or by a string with blanks, in text that is no program)
-/// is left out, so that one run is enough.
-bool ReadsBackAsRemark(std::string_view Inner) {
-  std::uint8_t Code = 0;
-  if (FindReserved(Inner, Code))
-    return IsEndRemarkWord(Code);
-  return Inner.find_first_of(" \r\n") == std::string_view::npos;
-}
-
 } // namespace
 
 // --- Cursor and lookahead ---------------------------------------------------
@@ -132,19 +119,25 @@ void oFormater::AlignToTab(unsigned Extra) {
 }
 
 void oFormater::WriteRemark(std::string_view Text) {
-  // A "}" in the name (a module named by a string) would close the remark
-  // early and turn the rest of it into program text.
-  std::string Inner(Text);
-  std::erase(Inner, '}');
-  if (!ReadsBackAsRemark(Inner))
-    return;
   WriteText(" {");
-  WriteText(Inner);
+  WriteText(Text);
   WriteText("}");
 }
 
 void oFormater::WriteWordRemark(std::uint8_t Code) {
   WriteRemark(ReservedText(Code));
+}
+
+// A "}" in the name (a module named by a string) would close the remark
+// early and turn the rest of it into program text. A remark that a later
+// run would keep as its author's, and write its own beside (a module named
+// by a reserved word or by a string with blanks, in text that is no
+// program), is left out, so that one run is enough.
+void oFormater::WriteNameRemark(std::string_view Name) {
+  std::string Inner(Name);
+  std::erase(Inner, '}');
+  if (RemarkTextOf(Inner) != tRemarkText::Kept)
+    WriteRemark(Inner);
 }
 
 void oFormater::DecClamp(std::uint8_t& Counter) {
@@ -212,10 +205,10 @@ void oFormater::EmitComments() {
   // The comment writer writes straight to the file: the line goes first,
   // and its last blanks only if the comment stays on it. The blanks that
   // end a string left open are its own, and read back as part of it.
-  const tComment* Last = Tokens.CommentsOf(Cursor.CurTok);
-  const bool OpenString = Last != nullptr && Last->Next->Text.empty();
+  tComment* const Ring = Tokens.TakeComments(Cursor.CurTok);
+  const bool OpenString = Ring != nullptr && Ring->Next->IsOpenStringMark();
   Line.LineText.FlushHoldingBlanks(OpenString ? TrailingBlanks(Tokens.GetText(*Cur())) : 0);
-  Output.FlushComments(Tokens.TakeComments(Cursor.CurTok), Line.Column, Line.LineClosed);
+  Output.FlushComments(Ring, Line.Column, Line.LineClosed);
   Line.LineCount += Output.OutLines;
   // The comment writer leaves a comment or a line end behind: neither joins
   // a following word.

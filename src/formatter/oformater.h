@@ -282,6 +282,8 @@ private:
   void AlignToTab(unsigned Extra = 0);
   void WriteRemark(std::string_view Text);
   void WriteWordRemark(std::uint8_t Code);
+  /// The remark after the END of a module or routine named Name.
+  void WriteNameRemark(std::string_view Name);
   static void DecClamp(std::uint8_t& Counter);
   /// Writes the current token with the blanks its kind and the line ask for
   /// and then the comments that follow it.
@@ -376,6 +378,8 @@ private:
   void CloseAsmStatement();
   /// Writes where a BEGIN goes: indented on an empty line, else after a blank.
   void PlaceBegin();
+  /// Whether a BEGIN may be inserted here: only inside a block.
+  bool MayInsertBegin() const;
   /// Writes the current token, an ELSE, and the BEGIN inserted after it.
   void EmitTokenThenBegin();
   /// Tells whether a compiler directive is among the comments of the token

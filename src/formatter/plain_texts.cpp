@@ -55,16 +55,13 @@ const std::array<tPlainText, 256 * CodedKinds> CodedPlainTexts = [] {
   return Rows;
 }();
 
-void tPlainTexts::Learn(std::uint32_t Entry, std::string_view Text) {
+void tPlainTexts::Learn(std::uint32_t Entry, std::uint8_t Kind, std::string_view Text) {
   // Names and literals are never spaced, nor parentheses. A stray run is
   // handed back: whether it touched its neighbours is its token's, not
   // its text's. So is a string: after a control character (^M#10) it is
   // part of one string with it, which its neighbours tell.
   const bool HandedBack = IsStrayRun(Text) || Text.starts_with('#') || Text.starts_with('\'');
-  // A name ends in neither of the characters that only a literal's joins
-  // by (LiteralOnly), so each entry counts as a literal.
-  Entries[Entry] =
-      HandedBack ? Record({}, 0, 0, tkLiteral) : Record(Text, ConstWrapColumn, 0, tkLiteral);
+  Entries[Entry] = HandedBack ? Record({}, 0, 0, Kind) : Record(Text, ConstWrapColumn, 0, Kind);
 }
 
 } // namespace trellin

@@ -30,7 +30,7 @@ struct tPlainText {
   /// JoinsAfter of the first character; the text is written with a blank
   /// before it when that shares a class with the line's last character.
   token_spacing::tJoinClasses FirstJoins = 0;
-  token_spacing::tJoinClasses LastClass = 0; ///< LastCharClass of the last character
+  token_spacing::tJoinClasses LastClass = 0; ///< ClassOfLast of the last character
   std::int8_t DepthStep = 0;                 ///< ConstDepthStep of the token
   bool Known = false;                        ///< false in an entry's record not yet filled
 };
@@ -77,8 +77,9 @@ public:
     return Current;
   }
   void clear() { Entries.clear(); }
-  /// Fills the record of Entry, which is not Known, from Text, its text.
-  void Learn(std::uint32_t Entry, std::string_view Text);
+  /// Fills the record of Entry, which is not Known, from Text, its text, of
+  /// a token of kind Kind.
+  void Learn(std::uint32_t Entry, std::uint8_t Kind, std::string_view Text);
 
 private:
   std::vector<tPlainText> Entries;

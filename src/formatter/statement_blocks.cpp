@@ -23,6 +23,12 @@ void oFormater::PlaceBegin() {
     Blank();
 }
 
+// Statements outside every block stand in text that is no program: a later
+// run would read an inserted BEGIN and its END there as a routine's body.
+bool oFormater::MayInsertBegin() const {
+  return Blocks.BlockDepth > 0;
+}
+
 void oFormater::FormatBegin() {
   Scope.Section = 0;
   PlaceBegin();
@@ -91,11 +97,9 @@ void oFormater::FormatElse() {
     }
     WriteIndent();
   }
-  // Only the CASE's own ELSE follows a ";"; any other belongs to an IF. A
-  // CASE outside every block (in text that is no program) gets no BEGIN
-  // either: a later run would read the BEGIN and END as a routine's body.
+  // Only the CASE's own ELSE follows a ";"; any other belongs to an IF.
   if (PeekWordIn(1, CodeSet({rwBegin})) || Blocks.BlockStack.Top() != rwCase ||
-      !PeekSymbolIn(-1, CodeSet({sySemicolon})) || Blocks.BlockDepth == 0) {
+      !PeekSymbolIn(-1, CodeSet({sySemicolon})) || !MayInsertBegin()) {
     EmitToken();
     if (!PeekWordIn(1, CodeSet({rwBegin}))) {
       NewLine();
@@ -168,7 +172,7 @@ void oFormater::CloseBlock() {
         DecClamp(Blocks.BlockDepth);
         EndLineIfAny();
         EmitToken();
-        WriteRemark(Scope.Names.Pop());
+        WriteNameRemark(Scope.Names.Pop());
         CopyUntilSymbol(syPeriod);
         return;
       }
@@ -267,7 +271,7 @@ void oFormater::CloseRoutine() {
   EndLineIfAny();
   WriteLevelMarks();
   EmitToken();
-  WriteRemark(Scope.Names.Pop());
+  WriteNameRemark(Scope.Names.Pop());
   if (PeekSymbolIn(1, CodeSet({sySemicolon}))) {
     CopyUntilSymbol(sySemicolon);
     NewLine();

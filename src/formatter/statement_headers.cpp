@@ -74,10 +74,8 @@ void oFormater::FormatDo() {
       Blocks.LoopWord = 0;
       return;
     }
-    // The CASE's END is followed by an inserted END naming the loop. A loop
-    // outside every block (in text that is no program) gets no BEGIN: a
-    // later run would read the BEGIN and END as a routine's body.
-    if (Next == rwCase && Blocks.BlockDepth > 0) {
+    // The CASE's END is followed by an inserted END naming the loop.
+    if (Next == rwCase && MayInsertBegin()) {
       PlaceBegin();
       WriteText(ReservedText(rwBegin));
       Blocks.BlockStack.Push(rwDo);

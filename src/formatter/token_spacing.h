@@ -116,7 +116,7 @@ constexpr std::array<tJoinClasses, 256> JoinsAfter = [] {
 }();
 
 /// WouldJoin of a text of Size characters, Size > 0, whose first character's
-/// JoinsAfter and the line's last character's LastCharClass have the classes
+/// JoinsAfter and the line's last character's ClassOfLast have the classes
 /// Joins in common: for a loop that has both classes at hand.
 constexpr bool Join(tJoinClasses Joins, std::uint8_t PrevKind, std::size_t Size) {
   // A digit and a period only join when they are an integer and a period

@@ -32,9 +32,13 @@ struct tComment {
   void Init(std::string_view S);
   void InitBuf(std::string Buf);
   void SetColumn(std::uint8_t C) { StartCol = C; }
+  /// The empty record that follows a string left open at its line's end.
+  bool IsOpenStringMark() const { return Text.empty(); }
   /// Nothing may follow this record on its line: a line comment, which
-  /// would take it in, or the empty mark after a string left open.
-  bool EndsLine() const { return Text.empty() || (Kind == ckAtColumn && Text.starts_with("//")); }
+  /// would take it in, or the mark after a string left open.
+  bool EndsLine() const {
+    return IsOpenStringMark() || (Kind == ckAtColumn && Text.starts_with("//"));
+  }
   void Done();
 };
 

@@ -222,4 +222,12 @@ bool IsEndRemarkWord(std::uint8_t Code) {
   return InSet(EndRemarkWords, Code);
 }
 
+tRemarkText RemarkTextOf(std::string_view Inner) {
+  std::uint8_t Code = 0;
+  if (FindReserved(Inner, Code))
+    return IsEndRemarkWord(Code) ? tRemarkText::ClosingWord : tRemarkText::Kept;
+  return Inner.find_first_of(" \r\n") == std::string_view::npos ? tRemarkText::OneWord
+                                                                : tRemarkText::Kept;
+}
+
 } // namespace trellin

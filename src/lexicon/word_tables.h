@@ -128,4 +128,13 @@ bool IsDelphiDirective(std::uint8_t Code);
 /// Reserved words that may stand alone in an end-of-block remark.
 bool IsEndRemarkWord(std::uint8_t Code);
 
+/// What the text between a brace comment's brackets is, read back as a
+/// remark written after END.
+enum class tRemarkText {
+  Kept,        ///< another reserved word, or words: the author's, wherever it stands
+  ClosingWord, ///< a word that closes a block: a remark, wherever it stands
+  OneWord,     ///< a remark when it stands right after END
+};
+tRemarkText RemarkTextOf(std::string_view Inner);
+
 } // namespace trellin

@@ -105,7 +105,7 @@ bool IsIndentedDirective(const tComment& Rec) {
 void tOutput::EndClosedLine(const tComment& Rec, std::uint8_t& Col, bool LineClosed) {
   const bool OwnLine = Rec.Kind == ckOwnLine && !IsIndentedDirective(Rec);
   // Col is not tested: it counts modulo 256, and a line may end at 256.
-  if (LineClosed && !Rec.Text.empty() && !OwnLine) {
+  if (LineClosed && !Rec.IsOpenStringMark() && !OwnLine) {
     PutNewLine();
     Col = 0;
   }
@@ -127,7 +127,7 @@ bool tOutput::PutDirective(const tComment& Rec, std::uint8_t& Col) {
 }
 
 void tOutput::PutComment(std::uint8_t& Col, tComment& Rec) {
-  if (Rec.Text.empty()) { // the mark after an open string: only ends the line
+  if (Rec.IsOpenStringMark()) { // it only ends the line
     SameLine = false;
     return;
   }

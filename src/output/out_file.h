@@ -49,8 +49,18 @@ public:
   /// other than a line end comes next: no line ends in a blank. Blanks held
   /// again before anything is written follow those held already.
   void HoldBlanks(std::size_t Count) { HeldBlanks += Count; }
-  /// Ends the text: what is written after this is dropped.
+  /// Ends the text: what is written after this is dropped, but for
+  /// WriteAfterEnd.
   void EndText() { Ended = true; }
+  /// Writes the bytes that follow the end of the text, last of all: blanks
+  /// held before them are dropped, as at a line end.
+  void WriteAfterEnd(std::string_view Rest) {
+    if (Rest.empty())
+      return;
+    Ended = false;
+    HeldBlanks = 0;
+    Write(Rest);
+  }
   /// Ends the line with the chosen line end (CR LF unless told otherwise).
   void WriteLn() { Write("\r\n"); }
   /// Writes what is buffered and closes the file.

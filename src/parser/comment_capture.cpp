@@ -92,6 +92,8 @@ void oPParser::DoComment(std::int32_t StartPos, std::int32_t EndPos) {
     if (Rec == nullptr)
       return; // dropped comments make no progress report
   }
+  // A format-off region has told already whether it reached the end; any
+  // other record tells by its closing bracket.
   Rec->RunsToEnd = Rec->RunsToEnd || LacksCloser(Rec->Text);
   ExtendEndChain(CurEnd);
   AttachComment(Rec);
@@ -163,12 +165,14 @@ void oPParser::ReadVerbatim(std::int32_t StartPos, std::int32_t EndPos, tComment
 bool oPParser::IsGeneratedComment(std::string_view Text) {
   if (!IsBraceComment(Text))
     return false;
-  const std::string_view Inner = TrimmedView(BraceInner(Text));
-  std::uint8_t Code = 0;
-  if (FindReserved(Inner, Code))
-    return IsEndRemarkWord(Code);
-  if (std::any_of(Inner.begin(), Inner.end(), IsBreak))
+  switch (RemarkTextOf(TrimmedView(BraceInner(Text)))) {
+  case tRemarkText::Kept:
     return false;
+  case tRemarkText::ClosingWord:
+    return true;
+  case tRemarkText::OneWord:
+    break;
+  }
   // The remarks written after END hold their name alone, with no blank even
   // inside the braces: "{ enums }" is its author's own. The reader still
   // moves as for any other one-word comment, which the line count follows.

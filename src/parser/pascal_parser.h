@@ -83,7 +83,8 @@ protected:
 
   // Searches around the comment being handled (CurStart, CurEnd); each one
   // leaves the reader at CurEnd.
-  /// Just past the "}" of the next comment beginning ".F+", or the end.
+  /// Just past the "}" of the next comment beginning ".F+", or the end;
+  /// Found tells whether such a comment closed the region.
   std::int32_t FindFormatOn(bool& Found);
   /// The offset of the nearest Ch (either case) before the comment; -1 when
   /// there is none, so that a line feed's offset gives the 1-based column
@@ -99,7 +100,7 @@ protected:
   /// end of the input; Found tells which. Leaves the reader at Stop.
   void FindAsmEnd(std::int32_t& Start, std::int32_t& Stop, bool& Found);
   /// After the word INLINE: the span of its body through the ")" and a ";"
-  /// right after it, or to the end of the input.
+  /// right after it, or to the end of the input; Found tells which.
   void FindInlineEnd(std::int32_t& Start, std::int32_t& Stop, bool& Found);
 
 private:

@@ -759,9 +759,7 @@ void oParser::ScanStray(char First) {
 // as it was read counts as touching nothing: blanks keep it apart.
 std::uint8_t oParser::TouchesOfStray() const {
   const std::string_view Held = HeldText();
-  // A run that met the end of the text gave back the end's mark, which
-  // counts as a character not yet read.
-  const std::int64_t End = EndReached ? static_cast<std::int64_t>(Held.size()) : NextPosition();
+  const std::int64_t End = NextPosition();
   const std::int64_t Start = End - static_cast<std::int64_t>(Lexeme.size());
   if (Start < 0 || End > static_cast<std::int64_t>(Held.size()) ||
       Held.substr(static_cast<std::size_t>(Start), Lexeme.size()) != Lexeme)

@@ -60,7 +60,13 @@ private:
   /// Set once the DoOtherChar of this class turned out to be the one above.
   bool OthersUnheard = false;
 
-  void GiveBack(char Ch) { UnGetChar(Ch); }
+  /// Gives Ch back to the reader, except the NUL that marks the end of the
+  /// text: the reader stays at the end, and a NUL given back would count as
+  /// a character not yet read.
+  void GiveBack(char Ch) {
+    if (Ch != 0 || !EndReached)
+      UnGetChar(Ch);
+  }
   /// Appends a fetched character to Lexeme, except the NUL that only marks
   /// the end of the text: written out, it would add a byte that the source
   /// never had, and one more on every run.

@@ -94,7 +94,8 @@ std::int32_t oPParser::FindFormatOn(bool& Found) {
       if (Collected < sizeof Head)
         Head[Collected++] = FoldChar(Ch);
     } while (Ch != '}' && !EndReached);
-    Found = Collected == sizeof Head && Head[0] == '.' && Head[1] == 'F' && Head[2] == '+';
+    Found =
+        Ch == '}' && Collected == sizeof Head && Head[0] == '.' && Head[1] == 'F' && Head[2] == '+';
     if (Found)
       break;
   } while (!EndReached);

@@ -55,10 +55,15 @@ TEST(BadInput, WhatIsOpenAtTheEndIsWrittenAsRead) {
   }
 }
 
-TEST(BadInput, CtrlZEndsTheText) {
-  EXPECT_EQ(Format(Demo + "\x1A" + "garbage'{(*"), DemoResult);
+TEST(BadInput, CtrlZEndsTheTextAndWhatFollowsItIsKept) {
+  const std::string After = std::string("\x1A") + "garbage'{(*";
+  EXPECT_EQ(Format(Demo + After), DemoResult + After);
+  EXPECT_EQ(Format(DemoResult + After), DemoResult + After);
   EXPECT_EQ(Format("program p;\r\nbegin\r\n  x := 1;\x1A y := 2;\r\nend.\r\n"),
-            Format("program p;\r\nbegin\r\n  x := 1;"));
+            Format("program p;\r\nbegin\r\n  x := 1;") + "\x1A y := 2;\r\nend.\r\n");
+  // A stray run before the Ctrl-Z still touches the word before it.
+  EXPECT_EQ(Format("program p;\r\nbegin\r\n  if ARM7}\x1A"),
+            "PROGRAM p;\r\nBEGIN\r\n  IF ARM7}\x1A");
 }
 
 // Lines are counted at carriage returns, comment columns measured from line
