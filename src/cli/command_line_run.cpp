@@ -56,15 +56,14 @@ std::vector<tSourceItem> CollectInputs(const tCliOptions& O) {
 /// exit status.
 class tBatch {
 public:
-  tBatch(const tCliOptions& O, const tFormatter& Formatter,
-         const std::function<void()>& WorkerStart)
-      : Options(O), WorkerStart(WorkerStart), Items(CollectInputs(O)), Results(Items.size()),
+  tBatch(const tCliOptions& O, const tFormatter& Formatter)
+      : Options(O), Items(CollectInputs(O)), Results(Items.size()),
         Progress(stderr, !O.Quiet && isatty(STDERR_FILENO) && !WritesStandardOutput(O, Items),
                  Items.size()) {
     Settings = {O.Run, O.Check, O.ToStdout, O.Verify, &Formatter, O.Diff, ColorsFor(O.Color)};
   }
 
-  int Run() {
+  int Run(const std::function<void()>& WorkerStart) {
     // A single input runs on this thread whatever the count of cores, and so
     // do streamed results, each written in file order as it is made.
     const unsigned Jobs = Items.size() <= 1 || StreamsAny() ? 1 : ThreadsFor(Options);
@@ -140,7 +139,6 @@ private:
   }
 
   const tCliOptions& Options;
-  const std::function<void()>& WorkerStart;
   std::vector<tSourceItem> Items;
   std::vector<tJobResult> Results;
   tJobSettings Settings;
@@ -175,7 +173,7 @@ int RunCommandLine(int argc, char** argv, const tFormatter& Formatter,
     PrintText("\n");
     return ExitOk;
   }
-  return tBatch(Options, Formatter, WorkerStart).Run();
+  return tBatch(Options, Formatter).Run(WorkerStart);
 }
 
 } // namespace trellin
