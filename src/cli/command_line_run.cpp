@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "app/freed_memory.h"
 #include "app/interrupt_cleanup.h"
 #include "base/io_error.h"
 #include "cli/backup_chains.h"
@@ -68,8 +69,13 @@ public:
     // do streamed results, each written in file order as it is made.
     const unsigned Jobs = Items.size() <= 1 || StreamsAny() ? 1 : ThreadsFor(Options);
     auto Chains = BackupChains(Items, !Options.Check && !Options.Diff && !Options.ToStdout);
-    if (Jobs > 1)
+    if (Jobs > 1) {
       LargestChainsFirst(Chains, FileSizes(Items));
+      // The workers' first files run side by side: what they free stays for
+      // the next ones from the start, and blocks up to the heap's bound come
+      // from each worker's arena.
+      KeepFreedMemory();
+    }
     // Each worker's storage lives as long as its work: its next file reuses
     // what its last one left.
     std::vector<tRunSpares> Spares(WorkerCount(Jobs, Chains));
