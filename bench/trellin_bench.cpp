@@ -228,12 +228,15 @@ void MeasurePerProcess(const tWorkSet& Set, const tSettings& S, tTargets& Target
 }
 
 /// The wall time of "trellin -q -r -j Jobs" on Dir, with Mode in front of
-/// the paths; the tree is restored before each run that writes.
+/// the paths; each run sees the sources as they were. A mode that writes
+/// nothing needs them restored only once.
 tTimes TimeJobs(const tWorkSet& Corpus, const fs::path& Dir, const tSettings& S, unsigned Jobs,
                 const std::string& Mode) {
   std::vector<std::string> Argv = {S.Trellin.string(), "-q", "-r", "-j", std::to_string(Jobs)};
-  if (!Mode.empty())
+  if (!Mode.empty()) {
     Argv.push_back(Mode);
+    Corpus.Restore();
+  }
   Argv.push_back(Dir.string());
   const auto Setup = [&] {
     if (Mode.empty())
@@ -263,7 +266,6 @@ void MeasureJobs(const tWorkSet& Corpus, const tWorkSet& Largest, const fs::path
   for (unsigned Jobs = 1; Jobs <= Cores;
        Jobs = Jobs < Cores && Jobs * 2 > Cores ? Cores : Jobs * 2) {
     const tTimes T = TimeJobs(Corpus, Dir, S, Jobs, "");
-    Corpus.Restore();
     const tTimes Check = TimeJobs(Corpus, Dir, S, Jobs, "--check");
     if (Jobs == 1) {
       Single = T.Median;

@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "app/freed_memory.h"
 #include "app/interrupt_cleanup.h"
 #include "base/io_error.h"
 #include "cli/backup_chains.h"
@@ -56,21 +57,25 @@ std::vector<tSourceItem> CollectInputs(const tCliOptions& O) {
 /// exit status.
 class tBatch {
 public:
-  tBatch(const tCliOptions& O, const tFormatter& Formatter,
-         const std::function<void()>& WorkerStart)
-      : Options(O), WorkerStart(WorkerStart), Items(CollectInputs(O)), Results(Items.size()),
+  tBatch(const tCliOptions& O, const tFormatter& Formatter)
+      : Options(O), Items(CollectInputs(O)), Results(Items.size()),
         Progress(stderr, !O.Quiet && isatty(STDERR_FILENO) && !WritesStandardOutput(O, Items),
                  Items.size()) {
     Settings = {O.Run, O.Check, O.ToStdout, O.Verify, &Formatter, O.Diff, ColorsFor(O.Color)};
   }
 
-  int Run() {
+  int Run(const std::function<void()>& WorkerStart) {
     // A single input runs on this thread whatever the count of cores, and so
     // do streamed results, each written in file order as it is made.
     const unsigned Jobs = Items.size() <= 1 || StreamsAny() ? 1 : ThreadsFor(Options);
     auto Chains = BackupChains(Items, !Options.Check && !Options.Diff && !Options.ToStdout);
-    if (Jobs > 1)
+    if (Jobs > 1) {
       LargestChainsFirst(Chains, FileSizes(Items));
+      // The workers' first files run side by side: what they free stays for
+      // the next ones from the start, and blocks up to the heap's bound come
+      // from each worker's arena.
+      KeepFreedMemory();
+    }
     // Each worker's storage lives as long as its work: its next file reuses
     // what its last one left.
     std::vector<tRunSpares> Spares(WorkerCount(Jobs, Chains));
@@ -140,7 +145,6 @@ private:
   }
 
   const tCliOptions& Options;
-  const std::function<void()>& WorkerStart;
   std::vector<tSourceItem> Items;
   std::vector<tJobResult> Results;
   tJobSettings Settings;
@@ -175,7 +179,7 @@ int RunCommandLine(int argc, char** argv, const tFormatter& Formatter,
     PrintText("\n");
     return ExitOk;
   }
-  return tBatch(Options, Formatter, WorkerStart).Run();
+  return tBatch(Options, Formatter).Run(WorkerStart);
 }
 
 } // namespace trellin

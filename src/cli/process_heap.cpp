@@ -15,7 +15,6 @@
 #include <unistd.h>
 
 #include "app/file_steps.h"
-#include "app/freed_memory.h"
 #endif
 
 // The sanitizers bring an allocator of their own.
@@ -123,10 +122,6 @@ void PrepareProcessHeap() {
 
 void PrepareThreadHeap() {
 #if defined(TRELLIN_OWN_HEAP_STEPS)
-  // The first files of the workers run side by side: the memory they free
-  // stays for the next ones from the start, and blocks up to the heap's
-  // bound come from the arena.
-  KeepFreedMemory();
   // A thread's allocations come from an arena of its own, one mapping that
   // the process's heap step lets the allocator reserve whole; its first
   // allocation has made it. The arena's records have touched its first

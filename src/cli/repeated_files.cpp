@@ -11,8 +11,7 @@ void DropRepeatedFiles(std::vector<tSourceItem>& Items) {
     return;
   std::set<std::pair<dev_t, ino_t>> Seen;
   std::erase_if(Items, [&Seen](const tSourceItem& Item) {
-    return Item.Found && Item.Error.empty() &&
-           !Seen.emplace(Item.Found->Dev, Item.Found->Ino).second;
+    return Item.Found && !Seen.emplace(Item.Found->Dev, Item.Found->Ino).second;
   });
 }
 

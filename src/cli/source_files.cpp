@@ -41,29 +41,33 @@ tFoundFile FoundFile(const struct stat& St, const struct stat* Dir = nullptr) {
   return Found;
 }
 
+/// A source of the directory DirFd, whose own stat is Dir where it is known;
+/// none when it no longer looks up as a regular file.
+std::optional<tFoundFile> LookUp(int DirFd, const char* Name, const struct stat* Dir) {
+  struct stat St;
+  if (::fstatat(DirFd, Name, &St, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(St.st_mode))
+    return std::nullopt;
+  return FoundFile(St, Dir);
+}
+
 /// What a directory entry is: the type readdir gave, or where that is not
 /// told, what lstat says. A symbolic link is Other: the tree is the tree,
 /// and a link in it may lead out of it, or to a file of it a second time.
-/// With Look, a regular file is looked up in any case, into Found, with
-/// Dir, the directory's own stat when it is known.
 enum class tEntryKind { Directory, File, Other };
 
-tEntryKind KindOf(int DirFd, const struct stat* Dir, const dirent& Entry, bool Look,
-                  std::optional<tFoundFile>& Found) {
+tEntryKind KindOf(int DirFd, const dirent& Entry) {
   if (Entry.d_type == DT_DIR)
     return tEntryKind::Directory;
-  const tEntryKind Told = Entry.d_type == DT_REG ? tEntryKind::File : tEntryKind::Other;
-  if (Entry.d_type != DT_UNKNOWN && !Look)
-    return Told;
+  if (Entry.d_type == DT_REG)
+    return tEntryKind::File;
+  if (Entry.d_type != DT_UNKNOWN)
+    return tEntryKind::Other;
   struct stat St;
   if (::fstatat(DirFd, Entry.d_name, &St, AT_SYMLINK_NOFOLLOW) != 0)
-    return Told;
+    return tEntryKind::Other;
   if (S_ISDIR(St.st_mode))
     return tEntryKind::Directory;
-  if (!S_ISREG(St.st_mode))
-    return tEntryKind::Other;
-  Found = FoundFile(St, Dir);
-  return tEntryKind::File;
+  return S_ISREG(St.st_mode) ? tEntryKind::File : tEntryKind::Other;
 }
 
 /// Reads one directory: its sources go to Found, its subdirectories to
@@ -90,13 +94,12 @@ void ReadDirectory(const std::string& Dir, std::vector<tSourceItem>& Found,
     const std::string_view Name = Entry->d_name;
     if (Name == "." || Name == "..")
       continue;
-    const bool Source = IsPascalSource(Name);
-    std::optional<tFoundFile> File;
-    const tEntryKind Kind = KindOf(Fd, Identity, *Entry, Source, File);
+    const tEntryKind Kind = KindOf(Fd, *Entry);
     if (Kind == tEntryKind::Directory)
       Pending.push_back(Prefix + Entry->d_name);
-    else if (Kind == tEntryKind::File && Source)
-      Found.push_back({Prefix + Entry->d_name, "", false, true, File});
+    else if (Kind == tEntryKind::File && IsPascalSource(Name))
+      Found.push_back(
+          {Prefix + Entry->d_name, "", false, true, LookUp(Fd, Entry->d_name, Identity)});
   }
   if (errno != 0)
     Found.push_back(ErrorItem(Dir, errno));

@@ -81,11 +81,13 @@ public:
   /// Set on the END at which scanning resumed after an assembler block, so
   /// the formatter can tell the asm statement's END from a block's END.
   constexpr bool EndsAsm() const { return Kind() != tkLiteral && (Bits & EndsAsmBit) != 0; }
+  /// For a word token only: on a literal the bit is one of its touches.
   void MarkEndsAsm() { Bits |= EndsAsmBit; }
   /// The StrayTouch bits of a literal that is a stray run; 0 for the others.
   constexpr std::uint8_t Touches() const {
     return Kind() == tkLiteral ? static_cast<std::uint8_t>((Bits & TouchMask) >> TouchShift) : 0;
   }
+  /// For a literal only: on a word token the low touch bit marks its END.
   void SetTouches(std::uint8_t Touches) {
     Bits = (Bits & ~TouchMask) | (std::uint32_t{Touches} << TouchShift & TouchMask);
   }

@@ -14,9 +14,9 @@ namespace {
 
 /// Everything a comparison reads off a stream, in one text per token. Names
 /// and literals in capitals: each piece spells them as they first occur in
-/// it, and the comparison ignores their case, as it ignores the code of a
-/// literal (whether a stray run touched the lexeme before it); names and
-/// literals have no code.
+/// it, and the comparison ignores their case. Names and literals carry no
+/// code (what Code gives for them is a byte of their dictionary entry), so
+/// theirs shows as 0.
 std::vector<std::string> Scanned(std::string_view Text, bool Delphi, std::size_t PieceBytes) {
   tTextSource Source(Text);
   tTokenStream S(Source, Delphi, PieceBytes);

@@ -9,10 +9,6 @@
 namespace trellin {
 namespace {
 
-tToken Coded(TokenKind Kind, std::uint8_t Code) {
-  return tToken::Coded(Kind, Code);
-}
-
 TEST(TokenList, EmptyListHasNoTokens) {
   tTokenList L;
   EXPECT_EQ(L.Count(), 0);
@@ -26,8 +22,8 @@ TEST(TokenList, EmptyListHasNoTokens) {
 TEST(TokenList, PositionsAreOneBased) {
   tTokenList L, Other;
   for (std::uint8_t C : {syLParen, syComma, syRParen})
-    L.Append(Coded(tkSymbol, C));
-  Other.Append(Coded(tkSymbol, syComma));
+    L.Append(tToken::Coded(tkSymbol, C));
+  Other.Append(tToken::Coded(tkSymbol, syComma));
   tToken Loose;
 
   EXPECT_EQ(L.Count(), 3);
@@ -60,7 +56,7 @@ TEST(TokenList, ReservedForASourceTheListNeverMoves) {
   L.Append(tToken{});
   const tToken* First = L.First();
   for (std::size_t I = 0; I < SourceBytes; ++I)
-    L.Append(Coded(tkSymbol, sySemicolon));
+    L.Append(tToken::Coded(tkSymbol, sySemicolon));
   EXPECT_EQ(L.First(), First);
   EXPECT_EQ(L.Count(), static_cast<std::int32_t>(SourceBytes + 1));
 }
@@ -97,10 +93,10 @@ TEST(TokenList, TextComesFromTheWordTablesOrTheDictionary) {
   tTokenList L;
   const tToken Ident = tToken::WithEntry(tkIdentifier, L.Dict().Insert("MyValue"));
   const tToken Cases[] = {tToken{},
-                          Coded(tkReserved, rwBegin),
-                          Coded(tkDirective, drNoDefault),
-                          Coded(tkTypeName, tnLongInt),
-                          Coded(tkSymbol, syAssign),
+                          tToken::Coded(tkReserved, rwBegin),
+                          tToken::Coded(tkDirective, drNoDefault),
+                          tToken::Coded(tkTypeName, tnLongInt),
+                          tToken::Coded(tkSymbol, syAssign),
                           Ident};
   const char* Texts[] = {"", "BEGIN", "NoDEFAULT", "LongINT", ":=", "MyValue"};
   for (std::size_t I = 0; I < std::size(Cases); ++I)
