@@ -222,7 +222,11 @@ bool IsEndRemarkWord(std::uint8_t Code) {
   return InSet(EndRemarkWords, Code);
 }
 
+// A text that begins with "$" is read as a directive, one that begins with
+// a period is a control comment: neither is ever a remark.
 tRemarkText RemarkTextOf(std::string_view Inner) {
+  if (Inner.starts_with('$') || Inner.starts_with('.'))
+    return tRemarkText::Kept;
   std::uint8_t Code = 0;
   if (FindReserved(Inner, Code))
     return IsEndRemarkWord(Code) ? tRemarkText::ClosingWord : tRemarkText::Kept;

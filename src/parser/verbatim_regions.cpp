@@ -153,6 +153,7 @@ void oPParser::CaptureAsm() {
   ReadVerbatim(Start, Stop, *Rec);
   TrimAsmTail(Rec->Text);
   Rec->SetColumn(3);
+  Rec->RunsToEnd = !Found;
   AttachComment(Rec);
   AsmEndNext = Found;
 }
@@ -182,13 +183,18 @@ void oPParser::FindInlineEnd(std::int32_t& Start, std::int32_t& Stop, bool& Foun
     Stop = Ch == TextEndMark ? Position() - 1 : Position();
 }
 
+// A "(*" opens a comment, not the list. The byte after the "(" is looked at
+// in the text: reading it could meet the end, which no move undoes.
 bool oPParser::InlineCodeFollows() {
   char Ch = 0;
   do
     Ch = GetChar();
   while (!EndReached && (Ch == ' ' || Ch == '\t' || Ch == '\r' || Ch == '\n'));
+  const std::string_view Held = HeldText();
+  const auto After = static_cast<std::size_t>(NextPosition());
+  const bool Code = Ch == '(' && (After >= Held.size() || Held[After] != '*');
   GotoPos(InlineBodyStart());
-  return Ch == '(';
+  return Code;
 }
 
 void oPParser::CaptureInline() {

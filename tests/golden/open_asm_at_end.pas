@@ -1,0 +1,5 @@
+{ an asm block that no END closes runs to the end of the file, and nothing is written after it }
+program p;
+procedure q;
+begin
+end asm
