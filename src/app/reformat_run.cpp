@@ -14,13 +14,13 @@
 #include "base/text_helpers.h"
 #include "formatter/oformater.h"
 #include "output/comment_writer.h"
+#include "reader/text_end_mark.h"
 
 namespace trellin {
 
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-constexpr char TextEndMark = 26; // Ctrl-Z
 /// Smaller sources reuse the token storage of the run before, which is
 /// cheaper than fresh room.
 constexpr std::size_t LargeSource = std::size_t{1} << 20;

@@ -13,12 +13,12 @@
 #include <utility>
 
 #include "parser/pascal_parser.h"
+#include "reader/text_end_mark.h"
 
 namespace trellin {
 
 namespace {
 
-constexpr char CtrlZ = 26;
 constexpr std::size_t ReadStep = std::size_t{1} << 20;
 
 /// Counts the line ends before an offset of a text, as the offsets come: a
@@ -205,7 +205,7 @@ void tTokenStream::ScanPiece() {
     Parser->ScanText(Pending.substr(0, Cut));
     Parser->Finish();
     // Nothing after a Ctrl-Z is read, in a piece as in the whole text.
-    if (SourceEnded || std::memchr(Pending.data(), CtrlZ, Cut) != nullptr) {
+    if (SourceEnded || std::memchr(Pending.data(), TextEndMark, Cut) != nullptr) {
       const std::size_t Events = Parser->Events;
       const std::int32_t Tokens = Parser->Tokens.Count();
       Accept(std::move(Parser), Events, Tokens, Pending.size());

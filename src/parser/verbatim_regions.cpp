@@ -5,12 +5,11 @@
 
 #include "lexicon/ascii_fold.h"
 #include "parser/pascal_parser.h"
+#include "reader/text_end_mark.h"
 
 namespace trellin {
 
 namespace {
-
-constexpr char TextEndMark = 26; // Ctrl-Z
 
 bool IsWordChar(char Up) {
   return (Up >= 'A' && Up <= 'Z') || (Up >= '0' && Up <= '9') || Up == '_';

@@ -6,13 +6,13 @@
 #include <cstring>
 
 #include "reader/byte_count.h"
+#include "reader/text_end_mark.h"
 
 namespace trellin {
 
 namespace {
 
 constexpr char CarriageReturn = 13;
-constexpr char CtrlZ = 26;
 
 std::int32_t CountCr(std::string_view Text, std::int32_t From, std::int32_t To) {
   return CountByte(Text.data() + From, Text.data() + To, CarriageReturn);
@@ -36,7 +36,7 @@ void tSourceMarks::Build(std::string_view Text, std::int32_t BlockBytes) {
     // Counting from the previous Ctrl-Z keeps a block full of them linear.
     std::int32_t Counted = Start;
     const char* Z = Text.data() + Start;
-    while ((Z = static_cast<const char*>(std::memchr(Z, CtrlZ, Text.data() + End - Z)))) {
+    while ((Z = static_cast<const char*>(std::memchr(Z, TextEndMark, Text.data() + End - Z)))) {
       const auto Pos = static_cast<std::int32_t>(Z - Text.data());
       Crs += CountCr(Text, Counted, Pos);
       Counted = Pos;

@@ -95,7 +95,7 @@ char tZBuffer::ReadRawChar() {
     }
     const unsigned char Ch = Buffer[Index];
     // The Ctrl-Z is delivered all the same once NoMoreText returns.
-    if (Ch == CtrlZ && EofAtCtrlZ)
+    if (Ch == TextEndMark && EofAtCtrlZ)
       NoMoreText();
     else if (Ch == CarriageReturn)
       ++Lines;
@@ -174,7 +174,7 @@ std::int32_t tZBuffer::PlainRunBefore(std::int32_t P, const tByteSet& Keep,
   }
   while (Q > Low) {
     const auto Ch = static_cast<unsigned char>(Text[Q - 1]);
-    if (!Keep[Ch] || Ch == CarriageReturn || Ch == CtrlZ || SkipChars[Ch])
+    if (!Keep[Ch] || Ch == CarriageReturn || Ch == TextEndMark || SkipChars[Ch])
       break;
     --Q;
   }
@@ -277,7 +277,8 @@ bool tZBuffer::ConsumeTo(std::int32_t P) {
 void tZBuffer::ConsumeRun(std::int32_t Count) {
   Moved();
   const char* From = reinterpret_cast<const char*>(Buffer + Index);
-  const char* Z = EofAtCtrlZ ? static_cast<const char*>(std::memchr(From, CtrlZ, Count)) : nullptr;
+  const char* Z =
+      EofAtCtrlZ ? static_cast<const char*>(std::memchr(From, TextEndMark, Count)) : nullptr;
   const auto Plain = static_cast<std::int32_t>(Z ? Z - From : Count);
   Lines += CountByte(From, From + Plain, CarriageReturn);
   Index = static_cast<std::uint16_t>(Index + Plain);

@@ -11,6 +11,7 @@
 
 #include "reader/byte_flags.h"
 #include "reader/source_marks.h"
+#include "reader/text_end_mark.h"
 #include "reader/text_spare.h"
 
 namespace trellin {
@@ -197,12 +198,11 @@ protected:
 
 private:
   static constexpr unsigned char CarriageReturn = 13;
-  static constexpr unsigned char CtrlZ = 26;
 
   const char* PlainFrom() const { return reinterpret_cast<const char*>(Buffer) + Index; }
   /// Whether GetChar delivers the byte Ch of the buffer as it stands.
   bool IsPlain(unsigned char Ch) const {
-    return Ch != CtrlZ && Ch != CarriageReturn && !SkipChars[Ch];
+    return Ch != TextEndMark && Ch != CarriageReturn && !SkipChars[Ch];
   }
 
   std::string SrcName;
@@ -298,7 +298,7 @@ inline tPlainView tZBuffer::PlainView() {
 }
 
 inline bool tZBuffer::OnlyPlainIn(const tByteSet& Keep) const {
-  return !Keep[CarriageReturn] && !Keep[CtrlZ] && NothingSkipped();
+  return !Keep[CarriageReturn] && !Keep[TextEndMark] && NothingSkipped();
 }
 
 inline bool tZBuffer::NothingSkipped() const {
